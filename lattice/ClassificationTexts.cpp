@@ -1,0 +1,36 @@
+// The Bravais lattice and the occupied sites in words, looked up by code.
+#include "Lattice.h"
+
+#include <iterator>
+
+namespace {
+
+const wchar_t* const kCenteringTexts[] = {
+    L"", L"Primitive", L"Body-centered", L"End-centered", L"Face-centered", L"", L"", L"",
+};
+const wchar_t* const kSystemTexts[] = {
+    L"",          L"cubic",    L"tetragonal", L"orthorhombic",
+    L"hexagonal", L"trigonal", L"monoclinic", L"triclinic",
+};
+const wchar_t* const kFillTexts[] = {L"", L"One", L"Half", L"Half", L"All"};
+const wchar_t* const kSiteTypeTexts[] = {L"", L"cubic", L"octahedral", L"tetrahedral"};
+
+// Codes outside a table read as the empty text.
+template <std::size_t N> std::wstring TextOf(const wchar_t* const (&texts)[N], int code) {
+    return code >= 0 && static_cast<std::size_t>(code) < N ? texts[code] : L"";
+}
+
+// "<first> <second>", or nothing when the first word is missing.
+std::wstring Phrase(const std::wstring& first, const std::wstring& second) {
+    return first.empty() ? std::wstring() : first + L" " + second;
+}
+
+} // namespace
+
+std::wstring CLattice::GetLatticeText() const {
+    return Phrase(TextOf(kCenteringTexts, m_centering), TextOf(kSystemTexts, m_system));
+}
+
+std::wstring CLattice::GetSiteText() const {
+    return Phrase(TextOf(kFillTexts, m_siteFill), TextOf(kSiteTypeTexts, m_siteType));
+}
