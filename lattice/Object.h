@@ -1,7 +1,7 @@
 #pragma once
 
-// Common base of the scene objects that live in the lattice's lists and of the
-// lattice itself. Deleting through a base pointer must reach the derived class.
+// Object base of the rods, the lines and the lattice (atoms have none). Deleting
+// through a base pointer must reach the derived class.
 class CObject {
 public:
     CObject() = default;
