@@ -1,0 +1,83 @@
+#include "ClassicRenderer.h"
+
+#include "LatticeView.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+namespace {
+
+void UseMaterial(const Material& m) {
+    glMaterialfv(GL_FRONT, GL_AMBIENT, m.ambient);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, m.diffuse);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, m.specular);
+    glMaterialfv(GL_FRONT, GL_SHININESS, &m.shininess);
+}
+
+// Lattice atoms of one pass: plane 0 takes every atom on no layer, whatever its
+// family mark; planes 1 to 5 take the marked atoms of that family.
+void DrawLatticeAtoms(const CLattice& lattice, int plane, const DrawValues& v) {
+    for (const CAtom* atom : lattice.m_latticeAtoms) {
+        const bool inPass = plane == 0 ? atom->m_planeLayer == 0
+                                       : atom->m_plane == plane && atom->m_planeLayer != 0;
+        if (inPass)
+            atom->Draw(GLU_FILL, v.slices, v.stacks, v.latticeRadius);
+    }
+}
+
+void DrawRods(const RodList& rods, const DrawValues& v) {
+    for (const CRod* rod : rods)
+        rod->Draw(v.rodRadius, v.slices);
+}
+
+void DrawLines(const LineList& lines, double r, double g, double b, float width) {
+    glColor3d(r, g, b);
+    glLineWidth(width);
+    for (const CLine* line : lines) {
+        glPushMatrix();
+        glBegin(GL_LINES);
+        glVertex3d(line->m_from.x, line->m_from.y, line->m_from.z);
+        glVertex3d(line->m_to.x, line->m_to.y, line->m_to.z);
+        glEnd();
+        glPopMatrix();
+    }
+}
+
+} // namespace
+
+void CClassicRenderer::DrawScene(const CLatticeView& view) {
+    const CLattice& lattice = view.m_lattice;
+    const DrawValues v = DeriveDrawValues(view);
+
+    UseMaterial(view.m_materials[kLatticeAtomMaterial]);
+    DrawLatticeAtoms(lattice, 0, v);
+
+    UseMaterial(view.m_materials[kSiteAtomMaterial]);
+    if (view.m_showHighlight && !lattice.m_latticeAtoms.IsEmpty()) {
+        // A wire frame around the atom at the origin corner of the first cell.
+        glLineWidth(v.lineWidth);
+        lattice.m_latticeAtoms.GetHead()->Draw(GLU_LINE, 20, 10, v.highlightRadius);
+    }
+    if (lattice.m_siteType != 0)
+        for (const CAtom* atom : lattice.m_siteAtoms)
+            atom->Draw(GLU_FILL, v.slices, v.stacks, v.siteRadius);
+
+    // Planes 1 to 3 share their materials with the rods along a, b and c.
+    const RodList* rods[3] = {&lattice.m_edgeRodsA, &lattice.m_edgeRodsB, &lattice.m_edgeRodsC};
+    for (int plane = 1; plane <= 5; ++plane) {
+        UseMaterial(view.m_materials[kPlane1Material + plane - 1]);
+        DrawLatticeAtoms(lattice, plane, v);
+        if (plane <= 3 && view.m_showRods)
+            DrawRods(*rods[plane - 1], v);
+    }
+
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+
+    if (view.m_curSiteFill != 0 && view.m_closePacked) {
+        if (view.m_showAxes)
+            DrawLines(lattice.m_siteAxes, 0, 1, 1, v.lineWidth);
+        if (view.m_showEdges)
+            DrawLines(lattice.m_siteEdges, 1, 1, 0, v.lineWidth);
+    }
+}

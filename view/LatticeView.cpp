@@ -1,0 +1,253 @@
+#include "LatticeView.h"
+
+#include "ClassicRenderer.h"
+#include "Description.h"
+#include "GraphicsMessages.h"
+#include "OpenGLSupport.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+
+namespace {
+
+std::wstring TextOf(const wchar_t* text) {
+    return text ? std::wstring(text) : std::wstring();
+}
+
+// The mouse message flags of a Qt event.
+unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    unsigned flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= kMouseLeft;
+    if (buttons & Qt::RightButton)
+        flags |= kMouseRight;
+    if (buttons & Qt::MiddleButton)
+        flags |= kMouseMiddle;
+    if (buttons & Qt::XButton1)
+        flags |= kMouseX1;
+    if (buttons & Qt::XButton2)
+        flags |= kMouseX2;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= kMouseShift;
+    if (modifiers & Qt::ControlModifier)
+        flags |= kMouseControl;
+    return flags;
+}
+
+} // namespace
+
+CLatticeView::CLatticeView(QWidget* parent)
+    : QOpenGLWidget(parent), m_renderer(std::make_unique<CClassicRenderer>()) {
+    ResetRotation();
+    std::copy(std::begin(kStartMaterials), std::end(kStartMaterials), m_materials);
+    setFormat(LatticeSurfaceFormat());
+    // Each finished frame asks for the next while the spin is on; nothing runs otherwise.
+    connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
+        if (m_animating)
+            AdvanceSpin();
+    });
+}
+
+CLatticeView::~CLatticeView() {
+    // The scene objects' quadrics need no context, but the renderer may hold GL objects.
+    makeCurrent();
+    m_renderer.reset();
+    doneCurrent();
+}
+
+void CLatticeView::SetLattice(const wchar_t* name, const wchar_t* formula,
+                              const wchar_t* latticeLabel, const wchar_t* siteLabel,
+                              const wchar_t* mineral, const wchar_t* structure,
+                              const wchar_t* imageFile, const wchar_t* caption, int system,
+                              int centering, int siteType, int siteFill, double latticeRadius,
+                              double siteRadius, double a, double b, double c, double alpha,
+                              double beta, double gamma) {
+    m_curSiteType = siteType;
+    m_curSiteFill = siteFill;
+    LatticeDescription d;
+    d.name = TextOf(name);
+    d.formula = TextOf(formula);
+    d.latticeLabel = TextOf(latticeLabel);
+    d.siteLabel = TextOf(siteLabel);
+    d.mineral = TextOf(mineral);
+    d.structure = TextOf(structure);
+    d.imageFile = TextOf(imageFile);
+    d.caption = TextOf(caption);
+    d.system = system;
+    d.centering = centering;
+    d.siteType = siteType;
+    d.siteFill = siteFill;
+    d.latticeRadius = latticeRadius;
+    d.siteRadius = siteRadius;
+    d.a = a;
+    d.b = b;
+    d.c = c;
+    d.alpha = alpha;
+    d.beta = beta;
+    d.gamma = gamma;
+    BuildLattice(m_lattice, d, m_multipleCells);
+}
+
+// The structure on show again, with other site codes. The texts are copied first:
+// SetLattice assigns to the very fields they are read from.
+void CLatticeView::Rebuild(int siteType, int siteFill) {
+    const CLattice& l = m_lattice;
+    const std::wstring name = l.m_name, formula = l.m_formula, latticeLabel = l.m_latticeLabel,
+                       siteLabel = l.m_siteLabel, mineral = l.m_mineral, structure = l.m_structure,
+                       imageFile = l.m_imageFile, caption = l.m_caption;
+    SetLattice(name.c_str(), formula.c_str(), latticeLabel.c_str(), siteLabel.c_str(),
+               mineral.c_str(), structure.c_str(), imageFile.c_str(), caption.c_str(), l.m_system,
+               l.m_centering, siteType, siteFill, l.m_latticeRadius, l.m_siteRadius, l.m_a, l.m_b,
+               l.m_c, l.m_alpha, l.m_beta, l.m_gamma);
+}
+
+void CLatticeView::ToggleMultipleCells() {
+    m_multipleCells = !m_multipleCells;
+    Rebuild(m_lattice.m_siteType, m_lattice.m_siteFill);
+    m_lattice.MarkPlanes(m_multipleCells, m_planeShown, m_planeLayer);
+    update();
+}
+
+void CLatticeView::HideSites() {
+    Rebuild(0, 0);
+    update();
+}
+
+void CLatticeView::ShowSitesHalfI(int tetrahedral) {
+    Rebuild(tetrahedral ? 3 : 2, 2);
+    update();
+}
+
+void CLatticeView::ShowSitesHalfII(int tetrahedral) {
+    Rebuild(tetrahedral ? 3 : 2, 3);
+    update();
+}
+
+void CLatticeView::ShowSitesAll(int tetrahedral) {
+    Rebuild(tetrahedral ? 3 : 2, 4);
+    update();
+}
+
+int CLatticeView::MaxLayer() const {
+    if (m_lattice.m_system == 1)
+        return m_multipleCells ? 7 : 4;
+    return m_multipleCells ? 5 : 3;
+}
+
+// Stepping a plane that is switched off changes its layer all the same.
+void CLatticeView::PreviousLayer(int plane) {
+    if (--m_planeLayer[plane] < 1)
+        m_planeLayer[plane] = MaxLayer();
+    m_lattice.MarkPlanes(m_multipleCells, m_planeShown, m_planeLayer);
+    update();
+}
+
+void CLatticeView::NextLayer(int plane) {
+    if (++m_planeLayer[plane] > MaxLayer())
+        m_planeLayer[plane] = 1;
+    m_lattice.MarkPlanes(m_multipleCells, m_planeShown, m_planeLayer);
+    update();
+}
+
+void CLatticeView::ResetRotation() {
+    std::fill(std::begin(m_rotation), std::end(m_rotation), 0.0f);
+    m_rotation[0] = m_rotation[5] = m_rotation[10] = m_rotation[15] = 1.0f;
+}
+
+// --- OpenGL context and projection ----------------------------------------------
+
+void CLatticeView::initializeGL() {
+    OnCreate();
+}
+
+void CLatticeView::OnCreate() {
+    const QStringList problems = ContextProblems(context(), context() != nullptr);
+    m_hasContext = problems.isEmpty();
+    for (const QString& text : problems)
+        ShowGraphicsMessage(text);
+    if (!m_hasContext)
+        return; // the pane stays empty; the program runs on
+    glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    // A pane created at zero size gets its projection with its first real size.
+    if (width() >= 1 && height() >= 1) {
+        glMatrixMode(GL_PROJECTION);
+        gluPerspective(10.0, double(width()) / double(height()), 1.0, 101.0);
+        glMatrixMode(GL_MODELVIEW);
+    }
+}
+
+void CLatticeView::resizeGL(int width, int height) {
+    OnSize(width, height);
+}
+
+void CLatticeView::OnSize(int cx, int cy) {
+    if (!m_hasContext || cx < 1 || cy < 1)
+        return;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(10.0, double(cx) / double(cy), 1.0, 101.0);
+    // The viewport is in device pixels, the size in logical ones.
+    const double ratio = devicePixelRatioF();
+    glViewport(0, 0, int(cx * ratio + 0.5), int(cy * ratio + 0.5));
+    glMatrixMode(GL_MODELVIEW);
+}
+
+// --- Drawing ----------------------------------------------------------------------
+
+void CLatticeView::paintGL() {
+    OnDraw();
+}
+
+void CLatticeView::OnDraw() {
+    if (!m_hasContext)
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    glPushMatrix();
+    RenderScene();
+    glPopMatrix();
+    m_lastDrawSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void CLatticeView::RenderScene() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Given under the identity model-view matrix, the light stays fixed to the viewer.
+    const GLfloat position[4] = {m_lightDir[0], m_lightDir[1], m_lightDir[2], 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    ApplyCamera();
+    m_renderer->DrawScene(*this);
+    // Qt swaps the buffers after the paint; waiting here for the frame to be drawn
+    // is what the swap would wait for, so the time measured paces the spin truly.
+    glFinish();
+}
+
+// --- Mouse ------------------------------------------------------------------------
+
+void CLatticeView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(MouseFlags(event->buttons(), event->modifiers()),
+                      event->position().toPoint());
+    // The right button will open the Properties sheet.
+}
+
+void CLatticeView::mouseMoveEvent(QMouseEvent* event) {
+    OnMouseMove(MouseFlags(event->buttons(), event->modifiers()), event->position().toPoint());
+}
+
+void CLatticeView::wheelEvent(QWheelEvent* event) {
+    const int delta = std::clamp(event->angleDelta().y(), -32768, 32767);
+    OnMouseWheel(MouseFlags(event->buttons(), event->modifiers()), static_cast<short>(delta),
+                 event->position().toPoint());
+    event->accept();
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "Lattice.h"
+#include "Material.h"
+
+#include <QOpenGLWidget>
+#include <QPoint>
+
+#include <memory>
+
+class CSceneRenderer;
+
+// Key and button state of a mouse message, as the handlers below receive it.
+enum MouseFlag : unsigned {
+    kMouseLeft = 0x01,
+    kMouseRight = 0x02,
+    kMouseShift = 0x04,
+    kMouseControl = 0x08,
+    kMouseMiddle = 0x10,
+    kMouseX1 = 0x20,
+    kMouseX2 = 0x40,
+};
+
+// The 3D pane: owns the lattice, every display option, the camera and the
+// materials, and draws the scene with OpenGL. State changes never draw; they ask
+// for a repaint (update()), and the single draw path renders from the lists.
+//
+// The option flags are plain public fields: the control panel and the catalogue
+// read and write them directly, and a check box's handler flips its flag.
+class CLatticeView : public QOpenGLWidget {
+public:
+    explicit CLatticeView(QWidget* parent = nullptr);
+    ~CLatticeView() override;
+
+    // Hands over a structure: the texts (null is an empty text), the codes, radii and
+    // axes in angstrom, angles in degrees. Rebuilds every scene list; draws nothing
+    // and marks no planes.
+    void SetLattice(const wchar_t* name, const wchar_t* formula, const wchar_t* latticeLabel,
+                    const wchar_t* siteLabel, const wchar_t* mineral, const wchar_t* structure,
+                    const wchar_t* imageFile, const wchar_t* caption, int system, int centering,
+                    int siteType, int siteFill, double latticeRadius, double siteRadius, double a,
+                    double b, double c, double alpha, double beta, double gamma);
+
+    // Rebuilding on behalf of the control panel.
+    void ToggleMultipleCells();
+    void PreviousLayer(int plane); // plane 0..3 for planes 1 to 4
+    void NextLayer(int plane);
+    void HideSites();
+    void ShowSitesHalfI(int tetrahedral);
+    void ShowSitesHalfII(int tetrahedral);
+    void ShowSitesAll(int tetrahedral);
+    void ResetRotation();
+
+    // Camera (LatticeViewCamera.cpp).
+    void SetHomeOrientation();
+    void SetVertexOrientation();
+    void SetVertexForwardOrientation();
+    void SetEdgeOrientation();
+    void ZoomIn();
+    void ZoomOut();
+    void StartAnimation();
+    void StopAnimation();
+    // The rotation commands 32822 to 32833 (arrow keys, Insert and Delete).
+    void OnRotationCommand(int command);
+    void OnLButtonDown(unsigned flags, QPoint point);
+    void OnMouseMove(unsigned flags, QPoint point);
+    bool OnMouseWheel(unsigned flags, short zDelta, QPoint point);
+    // One step of the spin between frames: adds what is pending to the spin angles
+    // and asks for the next frame. Runs after every finished frame while spinning.
+    void AdvanceSpin();
+
+    // Drawing (LatticeView.cpp): times one frame of the scene into m_lastDrawSeconds.
+    void OnDraw();
+    // Whether the pane has a usable OpenGL context; without one it stays empty.
+    bool HasContext() const { return m_hasContext; }
+
+    float m_rotation[16]; // accumulated rotation, column-major
+    CLattice m_lattice;
+    float m_homeDistance = -10.0f;                    // eye distance every preset restores
+    float m_distance = -10.0f;                        // z translation of the scene (zoom)
+    float m_lightDir[3] = {-0.5f, 0.70710678f, 0.5f}; // upper left, in front
+    double m_spinAngles[3] = {0, 0, 0};               // outer rotation, degrees about x, y, z
+    double m_pendingRot[3] = {0, 0, 0};               // screen-axis increments for the next draw
+    double m_presetAngles[3] = {15, 135, 0};          // inner rotation, degrees about x, y, z
+    QPoint m_lastMouse{0, 0};
+    int m_multipleCells = 0;
+    int m_largeAtoms = 1;
+    int m_showHighlight = 0;
+    int m_showRods = 1;
+    int m_showAxes = 0;
+    int m_showEdges = 0;
+    Material m_materials[kMaterialCount];
+    int m_colorScheme = 0;
+    int m_quality = 5; // 1 to 10
+    int m_animating = 0;
+    double m_lastDrawSeconds = 0.0;
+    int m_curSiteType = 0; // codes of the last SetLattice
+    int m_curSiteFill = 0;
+    int m_planeShown[4] = {0, 0, 0, 0};
+    int m_planeLayer[4] = {1, 1, 1, 1};
+    int m_closePacked = 0;
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int width, int height) override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void OnCreate();
+    void OnSize(int cx, int cy);
+    void RenderScene();
+    void ApplyCamera(); // the model-view steps of the draw (LatticeViewCamera.cpp)
+    void SetPreset(const double angles[3]);
+    void Rebuild(int siteType, int siteFill);
+    int MaxLayer() const;
+
+    std::unique_ptr<CSceneRenderer> m_renderer;
+    bool m_hasContext = false;
+};

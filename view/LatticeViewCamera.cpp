@@ -1,0 +1,179 @@
+// The camera: presets, zoom, mouse and keys, the timed spin, and the model-view
+// steps of each draw. The camera itself never moves: the scene is translated
+// along the view axis and rotated in front of it, under a fixed light.
+#include "LatticeView.h"
+
+#include "LatticeCodes.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+namespace {
+
+// Preset angles (degrees about x, y, z), with the row for a hexagonal lattice.
+// The vertex angles are the stored constants, not the exact body-diagonal angle.
+struct Preset {
+    double angles[3];
+    double hexagonal[3];
+};
+
+const Preset kHome = {{15, 135, 0}, {15, 135, 0}};
+const Preset kVertex = {{54.46232220803, 135, 0}, {0, 0, 0}};
+const Preset kVertexForward = {{324.462322208, 135, 0}, {324.462322208, 0, 0}};
+const Preset kEdge = {{0, 90, 0}, {0, 90, 0}};
+
+// The rotation commands: which screen axis each turns, and by how many degrees.
+struct RotationCommand {
+    int command;
+    int axis;
+    double degrees;
+};
+
+const RotationCommand kRotationCommands[] = {
+    {32822, 1, -5}, {32823, 1, -1}, // Left, Ctrl+Left
+    {32824, 1, +5}, {32825, 1, +1}, // Right, Ctrl+Right
+    {32826, 0, -5}, {32827, 0, -1}, // Up, Ctrl+Up
+    {32828, 0, +5}, {32829, 0, +1}, // Down, Ctrl+Down
+    {32830, 2, +5}, {32831, 2, +1}, // Insert, Ctrl+Insert
+    {32832, 2, -5}, {32833, 2, -1}, // Delete, Ctrl+Delete
+};
+
+// Angular speed of the spin in degrees per second spent drawing.
+constexpr double kSpinSpeedCell = 36;
+constexpr double kSpinSpeedBlock = 12;
+
+const double* AnglesFor(const Preset& preset, int system) {
+    return system == LatticeSystem::Hexagonal ? preset.hexagonal : preset.angles;
+}
+
+void RotateAboutAxes(const double angles[3]) {
+    if (angles[0] != 0)
+        glRotated(angles[0], 1, 0, 0);
+    if (angles[1] != 0)
+        glRotated(angles[1], 0, 1, 0);
+    if (angles[2] != 0)
+        glRotated(angles[2], 0, 0, 1);
+}
+
+} // namespace
+
+void CLatticeView::SetPreset(const double angles[3]) {
+    ResetRotation();
+    m_distance = m_homeDistance;
+    m_lightDir[0] = -0.5f;
+    m_lightDir[1] = 0.70710678f;
+    m_lightDir[2] = 0.5f;
+    for (int i = 0; i < 3; ++i) {
+        m_spinAngles[i] = 0;
+        m_presetAngles[i] = angles[i];
+    }
+    update();
+}
+
+void CLatticeView::SetHomeOrientation() {
+    SetPreset(AnglesFor(kHome, m_lattice.m_system));
+}
+void CLatticeView::SetVertexOrientation() {
+    SetPreset(AnglesFor(kVertex, m_lattice.m_system));
+}
+void CLatticeView::SetVertexForwardOrientation() {
+    SetPreset(AnglesFor(kVertexForward, m_lattice.m_system));
+}
+void CLatticeView::SetEdgeOrientation() {
+    SetPreset(AnglesFor(kEdge, m_lattice.m_system));
+}
+
+// No bounds: from about 0 the scene lies behind the near plane, below -101 beyond the far one.
+void CLatticeView::ZoomIn() {
+    m_distance += 1.0f;
+    update();
+}
+
+void CLatticeView::ZoomOut() {
+    m_distance -= 1.0f;
+    update();
+}
+
+void CLatticeView::OnRotationCommand(int command) {
+    for (const RotationCommand& r : kRotationCommands) {
+        if (r.command == command) {
+            m_pendingRot[r.axis] = r.degrees; // the other two components stay
+            update();
+            return;
+        }
+    }
+}
+
+void CLatticeView::OnLButtonDown(unsigned /*flags*/, QPoint point) {
+    m_lastMouse = point;
+}
+
+void CLatticeView::OnMouseMove(unsigned flags, QPoint point) {
+    if (flags != kMouseLeft)
+        return; // the left button alone, neither Shift nor Ctrl nor another button
+    const int dy = point.y() - m_lastMouse.y();
+    const int dx = point.x() - m_lastMouse.x();
+    m_lastMouse = point;
+    // Half a degree per pixel; replaces what is pending, so moves between draws do not add up.
+    m_pendingRot[0] = dy * 0.5;
+    m_pendingRot[1] = dx * 0.5;
+    m_pendingRot[2] = 0;
+    update();
+}
+
+// One step per call, however many notches the delta holds.
+bool CLatticeView::OnMouseWheel(unsigned /*flags*/, short zDelta, QPoint /*point*/) {
+    if (zDelta >= 120) {
+        m_distance += 1.0f;
+        update();
+    } else if (zDelta <= -120) {
+        m_distance -= 1.0f;
+        update();
+    }
+    return true;
+}
+
+void CLatticeView::StartAnimation() {
+    m_animating = 1;
+    AdvanceSpin(); // asks for the first frame, as an idle pass would
+}
+
+void CLatticeView::StopAnimation() {
+    m_animating = 0;
+}
+
+void CLatticeView::AdvanceSpin() {
+    if (!m_animating)
+        return;
+    for (int i = 0; i < 3; ++i) {
+        const double sum = m_spinAngles[i] + m_pendingRot[i];
+        m_spinAngles[i] = sum - std::floor(sum / 360) * 360; // kept in [0, 360)
+    }
+    update();
+}
+
+// T(0, 0, distance) Rx Ry Rz(spin) rotation Rx Ry Rz(preset), with the pending
+// increments folded into the rotation on the viewer's side: about the screen axes.
+void CLatticeView::ApplyCamera() {
+    glTranslatef(0, 0, m_distance);
+    RotateAboutAxes(m_spinAngles);
+
+    glPushMatrix();
+    glLoadIdentity();
+    if (m_animating) {
+        // Replaces whatever a drag or a key left pending.
+        const double speed = m_multipleCells ? kSpinSpeedBlock : kSpinSpeedCell;
+        m_pendingRot[0] = 0;
+        m_pendingRot[1] = m_lastDrawSeconds * speed;
+        m_pendingRot[2] = 0;
+    }
+    RotateAboutAxes(m_pendingRot);
+    m_pendingRot[0] = m_pendingRot[1] = m_pendingRot[2] = 0;
+    glMultMatrixf(m_rotation);
+    glGetFloatv(GL_MODELVIEW_MATRIX, m_rotation);
+    glPopMatrix();
+    glMultMatrixf(m_rotation);
+
+    RotateAboutAxes(m_presetAngles);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// A renderer material, passed to glMaterialfv unchanged (RGBA colours).
+struct Material {
+    float ambient[4];
+    float diffuse[4];
+    float specular[4];
+    float shininess;
+};
+
+// Materials by the kind of object drawn with them.
+enum MaterialIndex : int {
+    kLatticeAtomMaterial = 0, // lattice-point atoms on no shown plane
+    kSiteAtomMaterial = 1,    // site atoms and the highlight sphere
+    kPlane1Material = 2,      // atoms on plane 1, rods along a
+    kPlane2Material = 3,      // atoms on plane 2, rods along b
+    kPlane3Material = 4,      // atoms on plane 3, rods along c
+    kPlane4Material = 5,      // atoms on plane 4
+    kManyPlanesMaterial = 6,  // atoms on two or more shown planes
+    kMaterialCount = 7,
+};
+
+// The seven materials at start-up (colour scheme 0 in the first two).
+extern const Material kStartMaterials[kMaterialCount];
+
+constexpr int kColorSchemeCount = 6;
+
+// Rewrites the red, green and blue of the two scheme materials (lattice and site
+// atoms) and their shininess; alpha stays as it is.
+void ApplyColorScheme(Material materials[kMaterialCount], int scheme);

@@ -1,0 +1,44 @@
+#include "OpenGLSupport.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+
+QSurfaceFormat LatticeSurfaceFormat() {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setDepthBufferSize(32);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    return format;
+}
+
+QStringList ContextProblems(const QOpenGLContext* context, bool madeCurrent) {
+    if (!context || !context->isValid())
+        return {QStringLiteral("wglCreateContext() failed.")};
+    const QSurfaceFormat format = context->format();
+    if (context->isOpenGLES() || format.profile() == QSurfaceFormat::CoreProfile ||
+        format.depthBufferSize() <= 0)
+        return {QStringLiteral("ChoosePixelFormat() failed."),
+                QStringLiteral("InitPixelFormat() failed.")};
+    if (!madeCurrent)
+        return {QStringLiteral("wglMakeCurrent() failed.")};
+    return {};
+}
+
+QStringList ProbeOpenGL() {
+    QOpenGLContext context;
+    context.setFormat(LatticeSurfaceFormat());
+    if (!context.create())
+        return ContextProblems(nullptr, false);
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    const bool current = surface.isValid() && context.makeCurrent(&surface);
+    const QStringList problems = ContextProblems(&context, current);
+    if (current)
+        context.doneCurrent();
+    return problems;
+}
