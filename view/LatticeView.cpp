@@ -238,7 +238,8 @@ void CLatticeView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(MouseFlags(event->buttons(), event->modifiers()),
                       event->position().toPoint());
-    // The right button will open the Properties sheet.
+    else if (event->button() == Qt::RightButton)
+        ShowProperties();
 }
 
 void CLatticeView::mouseMoveEvent(QMouseEvent* event) {

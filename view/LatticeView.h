@@ -6,8 +6,10 @@
 #include <QOpenGLWidget>
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 
+class CControlView;
 class CSceneRenderer;
 
 // Key and button state of a mouse message, as the handlers below receive it.
@@ -69,6 +71,65 @@ public:
     // and asks for the next frame. Runs after every finished frame while spinning.
     void AdvanceSpin();
 
+    // Runs the Preferences dialog and applies its scheme and quality.
+    void EditPreferences();
+    // Shows the Properties sheet of the structure on show (panels/).
+    void ShowProperties();
+
+    // The catalogue entries (catalogue/), in menu order, commands 32778 to 32821.
+    void LoadPrimitiveCubic();
+    void LoadBodyCenteredCubic();
+    void LoadFaceCenteredCubic();
+    void LoadPrimitiveTetragonal();
+    void LoadBodyCenteredTetragonal();
+    void LoadPrimitiveOrthorhombic();
+    void LoadBodyCenteredOrthorhombic();
+    void LoadEndCenteredOrthorhombic();
+    void LoadFaceCenteredOrthorhombic();
+    void LoadPrimitiveHexagonal();
+    void LoadPrimitiveTrigonal();
+    void LoadPrimitiveMonoclinic();
+    void LoadEndCenteredMonoclinic();
+    void LoadPrimitiveTriclinic();
+    void LoadClosePackedCubic();
+    void LoadClosePackedHexagonal();
+    void LoadAluminum();
+    void LoadCarbon();
+    void LoadCopper();
+    void LoadGold();
+    void LoadIron();
+    void LoadMagnesium();
+    void LoadPlatinum();
+    void LoadSilicon();
+    void LoadSodium();
+    void LoadTungsten();
+    void LoadBariumChloride();
+    void LoadBerylliumOxide();
+    void LoadCadmiumChloride();
+    void LoadCadmiumIodide();
+    void LoadCadmiumSelenide();
+    void LoadCalciumFluoride();
+    void LoadCesiumChloride();
+    void LoadCesiumIodide();
+    void LoadCobaltSelenide();
+    void LoadLithiumOxide();
+    void LoadMagnesiumChloride();
+    void LoadNickelArsenide();
+    void LoadPotassiumBromide();
+    void LoadPotassiumSulfide();
+    void LoadSodiumChloride();
+    void LoadVanadiumBromide();
+    void LoadZincSulfideI();
+    void LoadZincSulfideII();
+
+    // How the view finds the control panel beside it, at each use (null when none).
+    void SetControlPanelLookup(std::function<CControlView*()> lookup) {
+        m_controlPanelLookup = std::move(lookup);
+    }
+    CControlView* ControlPanel() const {
+        return m_controlPanelLookup ? m_controlPanelLookup() : nullptr;
+    }
+
     // Drawing (LatticeView.cpp): times one frame of the scene into m_lastDrawSeconds.
     void OnDraw();
     // Whether the pane has a usable OpenGL context; without one it stays empty.
@@ -119,4 +180,5 @@ private:
 
     std::unique_ptr<CSceneRenderer> m_renderer;
     bool m_hasContext = false;
+    std::function<CControlView*()> m_controlPanelLookup;
 };

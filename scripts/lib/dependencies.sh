@@ -3,10 +3,11 @@
 
 ORBILITE_PACKAGES=(
     g++ cmake ninja-build
-    qt6-base-dev
+    qt6-base-dev libqt6svg6
     libgl-dev libglu1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri
+    fonts-dejavu-core
 )
 
 orbilite_missing_packages() {

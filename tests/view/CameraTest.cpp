@@ -1,1 +1,497 @@
+// The camera: presets, zoom, the mouse and the rotation keys, the fold of the
+// pending increments into the accumulated rotation, and the timed spin.
 #include "ViewFixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <GL/gl.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Matrix = std::array<double, 16>; // column-major, as OpenGL keeps it
+
+constexpr double kPi = 3.14159265358979323846;
+
+Matrix Identity() {
+    return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+}
+
+Matrix Multiply(const Matrix& a, const Matrix& b) {
+    Matrix r{};
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row)
+            for (int k = 0; k < 4; ++k)
+                r[col * 4 + row] += a[k * 4 + row] * b[col * 4 + k];
+    return r;
+}
+
+// The matrix of glRotated(degrees, axis) about a unit axis (0 x, 1 y, 2 z).
+Matrix Rotation(int axis, double degrees) {
+    const double c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
+    Matrix m = Identity();
+    const int i = (axis + 1) % 3, j = (axis + 2) % 3; // the plane turned: i towards j
+    m[i * 4 + i] = c;
+    m[i * 4 + j] = s;
+    m[j * 4 + i] = -s;
+    m[j * 4 + j] = c;
+    return m;
+}
+
+void ExpectRotation(const CLatticeView& view, const Matrix& want, double tolerance = 1e-5) {
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(view.m_rotation[i], want[i], tolerance) << "element " << i;
+}
+
+void ExpectPending(const CLatticeView& view, double x, double y, double z) {
+    EXPECT_EQ(view.m_pendingRot[0], x);
+    EXPECT_EQ(view.m_pendingRot[1], y);
+    EXPECT_EQ(view.m_pendingRot[2], z);
+}
+
+// The angle about y of a rotation about y alone, in degrees.
+double YAngle(const CLatticeView& view) {
+    return std::atan2(view.m_rotation[8], view.m_rotation[0]) * 180 / kPi;
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons,
+                      modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+void SendWheel(QWidget* widget, int delta) {
+    const QPointF at(10, 10);
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Records every draw: whether the spin was on, the draw's duration measured
+// around it, the time the GL then still needed to finish, and the angle about y
+// afterwards.
+class TimedView : public CLatticeView {
+public:
+    struct Draw {
+        bool animating;
+        double seconds;  // the draw
+        double leftover; // finishing what the draw left to the GL
+        double angle;
+    };
+    std::vector<Draw> draws;
+
+protected:
+    void paintGL() override {
+        const bool animating = m_animating != 0;
+        const auto start = std::chrono::steady_clock::now();
+        CLatticeView::paintGL();
+        const auto drawn = std::chrono::steady_clock::now();
+        glFinish(); // returns at once if the draw waited for its own work
+        const auto finished = std::chrono::steady_clock::now();
+        draws.push_back({animating, std::chrono::duration<double>(drawn - start).count(),
+                         std::chrono::duration<double>(finished - drawn).count(), YAngle(*this)});
+    }
+};
+
+class CameraTest : public ViewTest {
+protected:
+    void SetUp() override {
+        m_view = std::make_unique<TimedView>();
+        m_view->m_quality = 1;
+    }
+    TimedView& Timed() { return static_cast<TimedView&>(*m_view); }
+};
+
+} // namespace
+
+TEST(CameraPreset, EachPresetSetsItsAnglesAndResetsTheCamera) {
+    struct Case {
+        const char* name;
+        void (CLatticeView::*preset)();
+        const TestStructure* structure;
+        double angles[3];
+    };
+    const Case cases[] = {
+        {"Home", &CLatticeView::SetHomeOrientation, &kPrimitiveCubic, {15, 135, 0}},
+        {"Vertex", &CLatticeView::SetVertexOrientation, &kPrimitiveCubic, {54.46232220803, 135, 0}},
+        {"Vertex forward",
+         &CLatticeView::SetVertexForwardOrientation,
+         &kPrimitiveCubic,
+         {324.462322208, 135, 0}},
+        {"Edge", &CLatticeView::SetEdgeOrientation, &kPrimitiveCubic, {0, 90, 0}},
+        {"Home, hexagonal",
+         &CLatticeView::SetHomeOrientation,
+         &kClosePackedHexagonal,
+         {15, 135, 0}},
+        {"Vertex, hexagonal",
+         &CLatticeView::SetVertexOrientation,
+         &kClosePackedHexagonal,
+         {0, 0, 0}},
+        {"Vertex forward, hexagonal",
+         &CLatticeView::SetVertexForwardOrientation,
+         &kClosePackedHexagonal,
+         {324.462322208, 0, 0}},
+        {"Edge, hexagonal", &CLatticeView::SetEdgeOrientation, &kClosePackedHexagonal, {0, 90, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLatticeView view;
+        Load(view, *c.structure);
+        // A camera moved every way first.
+        view.m_distance = -3.5f;
+        view.m_rotation[2] = 0.5f;
+        view.m_rotation[15] = 2.0f;
+        view.m_lightDir[0] = 1.0f;
+        for (int i = 0; i < 3; ++i) {
+            view.m_spinAngles[i] = 10.0 * (i + 1);
+            view.m_pendingRot[i] = i + 1.0;
+            view.m_presetAngles[i] = 7;
+        }
+        view.m_animating = 1;
+
+        (view.*c.preset)();
+
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(view.m_presetAngles[i], c.angles[i]) << "axis " << i;
+            EXPECT_EQ(view.m_spinAngles[i], 0.0) << "axis " << i;
+        }
+        EXPECT_EQ(view.m_distance, -10.0f);
+        ExpectRotation(view, Identity(), 0);
+        EXPECT_FLOAT_EQ(view.m_lightDir[0], -0.5f);
+        EXPECT_FLOAT_EQ(view.m_lightDir[1], 0.70710678f);
+        EXPECT_FLOAT_EQ(view.m_lightDir[2], 0.5f);
+        ExpectPending(view, 1, 2, 3);
+        EXPECT_EQ(view.m_animating, 1);
+    }
+}
+
+TEST(CameraZoom, StepsByOneWithoutBounds) {
+    CLatticeView view;
+    for (int i = 0; i < 10; ++i)
+        view.ZoomIn();
+    EXPECT_EQ(view.m_distance, 0.0f);
+    view.ZoomIn();
+    EXPECT_EQ(view.m_distance, 1.0f);
+    for (int i = 0; i < 111; ++i)
+        view.ZoomOut();
+    EXPECT_EQ(view.m_distance, -110.0f);
+    view.SetHomeOrientation();
+    EXPECT_EQ(view.m_distance, -10.0f);
+    EXPECT_EQ(view.m_homeDistance, -10.0f);
+}
+
+// One step per event whatever its size; less than a notch does nothing.
+TEST_F(CameraTest, WheelZoomsOneStepPerNotchOrMore) {
+    Show(120, 120);
+    struct Case {
+        int delta;
+        float distance;
+    };
+    const Case cases[] = {{120, -9},   {-120, -11}, {60, -10},   {-60, -10}, {119, -10},
+                          {-119, -10}, {240, -9},   {-360, -11}, {0, -10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "delta " << c.delta);
+        m_view->m_distance = -10.0f;
+        EXPECT_TRUE(m_view->OnMouseWheel(0, static_cast<short>(c.delta), QPoint(5, 5)));
+        EXPECT_EQ(m_view->m_distance, c.distance);
+
+        m_view->m_distance = -10.0f;
+        SendWheel(m_view.get(), c.delta);
+        EXPECT_EQ(m_view->m_distance, c.distance) << "through a wheel event";
+    }
+    // A delta beyond a short still zooms the way it points.
+    for (const Case& c : {Case{40000, -9}, Case{-40000, -11}}) {
+        SCOPED_TRACE(testing::Message() << "delta " << c.delta);
+        m_view->m_distance = -10.0f;
+        SendWheel(m_view.get(), c.delta);
+        EXPECT_EQ(m_view->m_distance, c.distance);
+    }
+}
+
+TEST_F(CameraTest, DragWithTheLeftButtonAloneTurnsHalfADegreePerPixel) {
+    Show(200, 200);
+    struct Case {
+        QPoint to;
+        double x, y;
+    };
+    const Case cases[] = {{{60, 50}, 0, 5}, {{50, 60}, 5, 0}, {{40, 44}, -3, -5}, {{50, 50}, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "to " << c.to.x() << "," << c.to.y());
+        m_view->m_pendingRot[2] = 9;
+        SendMouse(m_view.get(), QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(m_view->m_lastMouse, QPoint(50, 50));
+        SendMouse(m_view.get(), QEvent::MouseMove, c.to, Qt::NoButton, Qt::LeftButton);
+        ExpectPending(*m_view, c.x, c.y, 0);
+        EXPECT_EQ(m_view->m_lastMouse, c.to);
+        SendMouse(m_view.get(), QEvent::MouseButtonRelease, c.to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // Moves before a draw replace, not add: the last step alone is pending.
+    SendMouse(m_view.get(), QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(m_view.get(), QEvent::MouseMove, {60, 50}, Qt::NoButton, Qt::LeftButton);
+    SendMouse(m_view.get(), QEvent::MouseMove, {64, 50}, Qt::NoButton, Qt::LeftButton);
+    ExpectPending(*m_view, 0, 2, 0);
+}
+
+TEST_F(CameraTest, DragWithAModifierOrAnotherButtonDoesNothing) {
+    Show(200, 200);
+    struct Case {
+        const char* name;
+        Qt::MouseButtons buttons;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"Ctrl", Qt::LeftButton, Qt::ControlModifier},
+        {"Shift", Qt::LeftButton, Qt::ShiftModifier},
+        {"Ctrl+Shift", Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier},
+        {"left and right", Qt::LeftButton | Qt::RightButton, Qt::NoModifier},
+        {"left and middle", Qt::LeftButton | Qt::MiddleButton, Qt::NoModifier},
+        {"left and back", Qt::LeftButton | Qt::BackButton, Qt::NoModifier},
+        {"right alone", Qt::RightButton, Qt::NoModifier},
+        {"no button", Qt::NoButton, Qt::NoModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SendMouse(m_view.get(), QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+        m_view->m_pendingRot[0] = 1;
+        m_view->m_pendingRot[1] = 2;
+        m_view->m_pendingRot[2] = 3;
+        SendMouse(m_view.get(), QEvent::MouseMove, {60, 57}, Qt::NoButton, c.buttons, c.modifiers);
+        ExpectPending(*m_view, 1, 2, 3);
+        EXPECT_EQ(m_view->m_lastMouse, QPoint(50, 50));
+    }
+    // The handler takes the flags as they come.
+    m_view->OnMouseMove(kMouseLeft | kMouseControl, QPoint(90, 90));
+    m_view->OnMouseMove(kMouseLeft | kMouseX2, QPoint(90, 90));
+    ExpectPending(*m_view, 1, 2, 3);
+    EXPECT_EQ(m_view->m_lastMouse, QPoint(50, 50));
+}
+
+TEST(CameraKeys, EachRotationCommandSetsOneComponent) {
+    struct Case {
+        int command, axis;
+        double degrees;
+    };
+    const Case cases[] = {
+        {32822, 1, -5}, {32823, 1, -1}, {32824, 1, +5}, {32825, 1, +1},
+        {32826, 0, -5}, {32827, 0, -1}, {32828, 0, +5}, {32829, 0, +1},
+        {32830, 2, +5}, {32831, 2, +1}, {32832, 2, -5}, {32833, 2, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "command " << c.command);
+        CLatticeView view;
+        const double before[3] = {7, 8, 9};
+        std::copy(before, before + 3, view.m_pendingRot);
+        view.OnRotationCommand(c.command);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(view.m_pendingRot[i], i == c.axis ? c.degrees : before[i]) << "axis " << i;
+        ExpectRotation(view, Identity(), 0); // turned by the next draw, not here
+    }
+    for (int command : {32821, 32834, 0}) {
+        SCOPED_TRACE(testing::Message() << "command " << command);
+        CLatticeView view;
+        view.OnRotationCommand(command);
+        ExpectPending(view, 0, 0, 0);
+    }
+}
+
+// Each draw turns the accumulated rotation about the screen axes, x then y then
+// z, on the viewer's side of what is there, and clears the increment.
+TEST_F(CameraTest, DrawFoldsThePendingRotationIntoTheAccumulatedOne) {
+    Show(100, 100);
+    Load(*m_view, kPrimitiveCubic);
+    struct Case {
+        const char* name;
+        std::vector<std::array<double, 3>> draws;
+        Matrix want;
+    };
+    const Case cases[] = {
+        {"drag right", {{0, 5, 0}}, Rotation(1, 5)},
+        {"x, y and z in one draw",
+         {{10, 20, 30}},
+         Multiply(Multiply(Rotation(0, 10), Rotation(1, 20)), Rotation(2, 30))},
+        {"y then x, each drawn",
+         {{0, 90, 0}, {90, 0, 0}},
+         Multiply(Rotation(0, 90), Rotation(1, 90))},
+        {"Left then Right, each drawn", {{0, -5, 0}, {0, 5, 0}}, Identity()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_view->ResetRotation();
+        for (const auto& step : c.draws) {
+            std::copy(step.begin(), step.end(), m_view->m_pendingRot);
+            Frame();
+            ExpectPending(*m_view, 0, 0, 0);
+        }
+        ExpectRotation(*m_view, c.want);
+    }
+
+    // Left and Right before one draw leave the later increment alone.
+    m_view->ResetRotation();
+    m_view->OnRotationCommand(32822);
+    m_view->OnRotationCommand(32824);
+    ExpectPending(*m_view, 0, 5, 0);
+    Frame();
+    ExpectRotation(*m_view, Rotation(1, 5));
+
+    // A drawn drag, through real events.
+    m_view->ResetRotation();
+    SendMouse(m_view.get(), QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(m_view.get(), QEvent::MouseMove, {30, 20}, Qt::NoButton, Qt::LeftButton);
+    Frame();
+    ExpectRotation(*m_view, Rotation(1, 5));
+    ExpectPending(*m_view, 0, 0, 0);
+}
+
+// While spinning, a draw turns by the previous draw's duration times 36 degrees
+// per second (one cell) or 12 (the block), replacing what a drag or key left.
+TEST_F(CameraTest, SpinStepIsThePreviousDrawTimeTimesTheSpeed) {
+    Show(100, 100);
+    struct Case {
+        int multiple;
+        double degrees;
+    };
+    for (const Case& c : {Case{0, 1.8}, Case{1, 0.6}}) {
+        SCOPED_TRACE(testing::Message() << "block " << c.multiple);
+        m_view->m_multipleCells = c.multiple;
+        Load(*m_view, kPrimitiveCubic);
+        m_view->ResetRotation();
+        m_view->m_pendingRot[0] = 5;
+        m_view->m_pendingRot[1] = 5;
+        m_view->m_pendingRot[2] = 5;
+        m_view->m_animating = 1;
+        m_view->m_lastDrawSeconds = 0.05;
+        Frame();
+        m_view->m_animating = 0;
+        ExpectRotation(*m_view, Rotation(1, c.degrees));
+        ExpectPending(*m_view, 0, 0, 0);
+        EXPECT_GT(m_view->m_lastDrawSeconds, 0.0);
+        EXPECT_NE(m_view->m_lastDrawSeconds, 0.05);
+    }
+}
+
+// The spin turns 36 degrees for every second spent drawing, whether the frames
+// are quick or slow: measured here around each draw, not taken from the view.
+TEST_F(CameraTest, SpinKeepsItsSpeedWhenFramesAreSlow) {
+    struct Case {
+        const char* name;
+        int size, quality;
+    };
+    for (const Case& c : {Case{"quick frames", 120, 1}, Case{"slow frames", 700, 8}}) {
+        SCOPED_TRACE(c.name);
+        m_view = std::make_unique<TimedView>();
+        m_view->m_quality = c.quality;
+        Show(c.size, c.size);
+        Load(*m_view, kPrimitiveCubic);
+        Frame(); // a timed draw for the first step to take
+        Timed().draws.clear();
+        Frame();
+
+        QElapsedTimer clock;
+        clock.start();
+        m_view->StartAnimation();
+        EXPECT_EQ(m_view->m_animating, 1);
+        QTest::qWait(600);
+        m_view->StopAnimation();
+        const double wall = clock.elapsed() / 1000.0;
+        QTest::qWait(50); // a frame already asked for may still come
+
+        const std::vector<TimedView::Draw>& draws = Timed().draws;
+        ASSERT_GE(draws.size(), 4u);
+        double turned = 0, drawing = 0, leftover = 0;
+        int spinning = 0;
+        for (const TimedView::Draw& d : draws)
+            leftover += d.leftover;
+        for (std::size_t k = 1; k < draws.size(); ++k) {
+            double step = draws[k].angle - draws[k - 1].angle;
+            step -= 360 * std::round(step / 360);
+            turned += step;
+            if (draws[k].animating) {
+                drawing += draws[k - 1].seconds;
+                ++spinning;
+            } else {
+                EXPECT_NEAR(step, 0, 1e-6) << "a draw after the stop turned the scene";
+            }
+        }
+        EXPECT_GE(spinning, 3);
+        EXPECT_GT(drawing, 0.0);
+        EXPECT_LE(drawing, wall + 0.1);
+        EXPECT_NEAR(turned, 36 * drawing, 1.0)
+            << spinning << " frames, " << drawing << " s spent drawing in " << wall << " s";
+        EXPECT_GT(turned, 0.0);
+        // The draw's time covers its GL work, not just the issuing of it.
+        EXPECT_LT(leftover, 0.05 * drawing + 0.005) << "s left for the GL to finish";
+        RecordProperty(c.name, testing::PrintToString(spinning) + " frames, " +
+                                   testing::PrintToString(drawing) + " s drawing, " +
+                                   testing::PrintToString(leftover) + " s left over");
+    }
+}
+
+// The spin asks for frame after frame until stopped; a structure change does not
+// stop it; after the stop no frame comes unasked.
+TEST_F(CameraTest, AnimationRunsUntilStopped) {
+    Show(100, 100);
+    Load(*m_view, kPrimitiveCubic);
+    QTest::qWait(20);
+    std::vector<TimedView::Draw>& draws = Timed().draws;
+    draws.clear();
+    QTest::qWait(100);
+    EXPECT_TRUE(draws.empty()) << "frames without the spin";
+
+    m_view->StartAnimation();
+    QTest::qWait(150);
+    EXPECT_GE(draws.size(), 3u);
+
+    Load(*m_view, kClosePackedCubic);
+    m_view->SetHomeOrientation();
+    draws.clear();
+    QTest::qWait(150);
+    EXPECT_EQ(m_view->m_animating, 1);
+    EXPECT_GE(draws.size(), 3u) << "a structure change stopped the spin";
+
+    m_view->StopAnimation();
+    EXPECT_EQ(m_view->m_animating, 0);
+    QTest::qWait(50);
+    draws.clear();
+    QTest::qWait(250);
+    EXPECT_TRUE(draws.empty()) << draws.size() << " frames after the stop";
+}
+
+TEST(CameraSpin, AdvanceSpinKeepsTheAnglesInRange) {
+    struct Case {
+        double start, pending, want;
+    };
+    const Case cases[] = {
+        {0, 0, 0},   {100, 5, 105}, {350, 20, 10},   {10, -20, 350},   {359.5, 0.5, 0},
+        {0, 360, 0}, {0, -360, 0},  {0, 720.5, 0.5}, {0, -0.5, 359.5}, {90, -900, 270},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " + " << c.pending);
+        CLatticeView view;
+        view.m_animating = 1;
+        for (int i = 0; i < 3; ++i) {
+            view.m_spinAngles[i] = c.start;
+            view.m_pendingRot[i] = c.pending;
+        }
+        view.AdvanceSpin();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(view.m_spinAngles[i], c.want, 1e-9) << "axis " << i;
+            EXPECT_GE(view.m_spinAngles[i], 0.0);
+            EXPECT_LT(view.m_spinAngles[i], 360.0);
+        }
+    }
+    // Only while spinning.
+    CLatticeView view;
+    view.m_pendingRot[1] = 30;
+    view.AdvanceSpin();
+    EXPECT_EQ(view.m_spinAngles[1], 0.0);
+}

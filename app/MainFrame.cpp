@@ -1,0 +1,173 @@
+#include "MainFrame.h"
+
+#include "AboutDlg.h"
+#include "CommandTable.h"
+#include "ControlView.h"
+#include "FixedSplitterWnd.h"
+#include "FixedToolBar.h"
+#include "HelpDocument.h"
+#include "LatticePane.h"
+#include "LatticeView.h"
+#include "WindowSettings.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QUrl>
+
+#include <map>
+
+CMainFrame::CMainFrame() {
+    setWindowTitle(QStringLiteral("Orbilite"));
+    OnCreate();
+    OnCreateClient();
+    resize(960, 720); // the default placement, before any saved one
+    window_settings::Restore(*this);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::OnCreate() {
+    BuildMenusAndShortcuts();
+    BuildToolBar();
+    BuildStatusBar();
+}
+
+QAction* CMainFrame::Action(int id) const {
+    return findChild<QAction*>(QStringLiteral("command%1").arg(id));
+}
+
+void CMainFrame::BuildMenusAndShortcuts() {
+    std::map<QString, QMenu*> menus;
+    auto menuAt = [&](const QString& path) {
+        QMenu* parent = nullptr;
+        QString sofar;
+        for (const QString& title : path.split(QLatin1Char('|'))) {
+            sofar += (sofar.isEmpty() ? QString() : QStringLiteral("|")) + title;
+            QMenu*& menu = menus[sofar];
+            if (!menu)
+                menu = parent ? parent->addMenu(title) : menuBar()->addMenu(title);
+            parent = menu;
+        }
+        return parent;
+    };
+    for (const CommandRow& row : CommandTable()) {
+        if (row.id == 0) {
+            menuAt(QString::fromUtf8(row.menuPath))->addSeparator();
+            continue;
+        }
+        auto* action = new QAction(QString::fromUtf8(row.text), this);
+        action->setObjectName(row.entry ? QString::fromLatin1(row.entry)
+                                        : QStringLiteral("command%1").arg(row.id));
+        if (row.entry) // the structure commands are found by their entry's name, and by id
+            action->setProperty("commandName", QStringLiteral("command%1").arg(row.id));
+        action->setData(row.id);
+        action->setStatusTip(QString::fromUtf8(row.status));
+        action->setToolTip(QString::fromUtf8(row.tooltip));
+        // Window-wide shortcuts reach the frame also while a panel control has the focus.
+        action->setShortcuts(QList<QKeySequence>(row.keys.begin(), row.keys.end()));
+        action->setShortcutContext(Qt::WindowShortcut);
+        const auto handler = row.handler;
+        connect(action, &QAction::triggered, this, [this, handler] { handler(*this); });
+        if (row.menuPath)
+            menuAt(QString::fromUtf8(row.menuPath))->addAction(action);
+        else
+            addAction(action); // a key without a menu item
+    }
+}
+
+void CMainFrame::BuildToolBar() {
+    m_wndToolBar = new CFixedToolBar(this);
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    for (int id : ToolbarCommands()) {
+        if (id == 0) {
+            m_wndToolBar->addSeparator();
+            continue;
+        }
+        QAction* action = Action(id);
+        action->setIcon(QIcon(QString::fromLatin1(ToolbarIcon(id))));
+        m_wndToolBar->addAction(action);
+    }
+    QAction* toggle = Action(59392);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    connect(m_wndToolBar, &QToolBar::visibilityChanged, toggle, &QAction::setChecked);
+}
+
+void CMainFrame::BuildStatusBar() {
+    // Hidden by the status bar while a command's prompt shows.
+    auto* idle = new QLabel(QStringLiteral("For Help, press F1."));
+    idle->setObjectName(QStringLiteral("idleMessage"));
+    statusBar()->addWidget(idle, 1);
+    QAction* toggle = Action(59393);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+}
+
+void CMainFrame::OnCreateClient() {
+    m_wndSplitter = new CFixedSplitterWnd(this);
+    m_wndSplitter->setObjectName(QStringLiteral("m_wndSplitter"));
+    setCentralWidget(m_wndSplitter);
+
+    m_latticePane = std::make_unique<CLatticePane>(m_wndSplitter);
+    m_controlView = new CControlView;
+    m_panelScroller = new QScrollArea;
+    m_panelScroller->setFrameShape(QFrame::NoFrame);
+    m_panelScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_panelScroller->setWidget(m_controlView);
+    m_wndSplitter->SetPane(0, m_latticePane->Widget());
+    m_wndSplitter->SetPane(1, m_panelScroller);
+
+    // Each pane finds the other through the frame, when it needs it.
+    LatticeView()->SetControlPanelLookup([this] { return ControlPanel(); });
+    m_controlView->SetViewLookup([this] { return LatticeView(); });
+    m_wndSplitter->m_onSize = [this](int cx) { OnSize(isMinimized(), cx); };
+    m_bSplitterReady = 1;
+}
+
+CLatticeView* CMainFrame::LatticeView() const {
+    return m_latticePane ? m_latticePane->View() : nullptr;
+}
+CControlView* CMainFrame::ControlPanel() const {
+    return m_controlView;
+}
+
+void CMainFrame::OnSize(bool minimised, int cx) {
+    if (!m_bSplitterReady || minimised)
+        return;
+    int w = m_controlView->FormWidth();
+    // A window shorter than the form scrolls the panel; the bar needs room of its own.
+    if (m_wndSplitter->height() < m_controlView->height())
+        w += m_panelScroller->verticalScrollBar()->sizeHint().width();
+    m_wndSplitter->SetColumnInfo(0, cx - w - CFixedSplitterWnd::kBarWidth, w);
+    m_wndSplitter->SetColumnInfo(1, w, w);
+    m_wndSplitter->RecalcLayout();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    window_settings::Save(*this);
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::ToggleToolBar() {
+    m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
+}
+void CMainFrame::ToggleStatusBar() {
+    statusBar()->setVisible(!statusBar()->isVisible());
+    Action(59393)->setChecked(statusBar()->isVisible());
+}
+
+void CMainFrame::ShowHelpTopics() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpDocumentPath()));
+}
+
+void CMainFrame::ShowAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}

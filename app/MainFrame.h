@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+class CControlView;
+class CFixedSplitterWnd;
+class CFixedToolBar;
+class CLatticePane;
+class CLatticeView;
+class QAction;
+class QScrollArea;
+
+// The program's only top-level window: menus, toolbar and status bar from the
+// command table, and the 3D view beside the control panel in two fixed columns.
+class CMainFrame : public QMainWindow {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // The panes, looked up at each use: (0, 0) the 3D view, (0, 1) the control panel.
+    CLatticeView* LatticeView() const;
+    CControlView* ControlPanel() const;
+    // The action of a command id (every command has one), or null.
+    QAction* Action(int id) const;
+
+    void ToggleToolBar();
+    void ToggleStatusBar();
+    void ShowHelpTopics();
+    void ShowAbout();
+
+    // The column layout for a client area of the given width.
+    void OnSize(bool minimised, int cx);
+
+    CFixedSplitterWnd* m_wndSplitter = nullptr;
+    int m_bSplitterReady = 0;
+    CFixedToolBar* m_wndToolBar = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnCreate();
+    void OnCreateClient();
+    void BuildMenusAndShortcuts();
+    void BuildToolBar();
+    void BuildStatusBar();
+
+    std::unique_ptr<CLatticePane> m_latticePane;
+    CControlView* m_controlView = nullptr;
+    QScrollArea* m_panelScroller = nullptr;
+};

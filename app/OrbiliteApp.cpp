@@ -1,0 +1,36 @@
+#include "OrbiliteApp.h"
+
+#include "ControlView.h"
+#include "MainFrame.h"
+
+#include <QIcon>
+
+// The icons are compiled into the application library; a static library's
+// resources must be registered by name.
+static void InitResources() {
+    Q_INIT_RESOURCE(orbilite);
+}
+
+COrbiliteApp::COrbiliteApp(int& argc, char** argv) : QApplication(argc, argv) {
+    InitResources();
+    // The settings of the window placement live under this company key.
+    setOrganizationName(QStringLiteral("Northvale"));
+    setApplicationName(QStringLiteral("Orbilite"));
+    setApplicationVersion(QStringLiteral("4.0"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/orbilite.svg")));
+    setDesktopFileName(QStringLiteral("orbilite"));
+}
+
+COrbiliteApp::~COrbiliteApp() {
+    m_frame.reset(); // the windows go before the application object
+}
+
+bool COrbiliteApp::InitInstance() {
+    m_document = std::make_unique<COrbiliteDoc>();
+    m_frame = std::make_unique<CMainFrame>();
+    // The panes' first updates, in order: the control panel's loads "Primitive cubic".
+    if (CControlView* panel = m_frame->ControlPanel())
+        panel->OnInitialUpdate();
+    m_frame->show();
+    return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+// Names the program and its version, with the rights notice, the funding
+// acknowledgement and a link that starts a mail message to the author.
+class CAboutDlg : public QDialog {
+public:
+    explicit CAboutDlg(QWidget* parent);
+
+    QPushButton* m_btnMail = nullptr;
+
+    static QString AuthorName();
+    static QString AuthorEmail();
+    static QString RightsNotice();
+    static QString FundingText();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void OnInitDialog();
+};
