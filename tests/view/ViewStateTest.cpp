@@ -141,7 +141,7 @@ TEST(ViewState, ConstructionValues) {
 }
 
 // The texts and numbers land in the lattice, null texts as empty ones; the option
-// flags, camera and plane switches stay as they were, and no atom is marked.
+// flags, the spin, the camera and the plane switches stay as they were.
 TEST(ViewState, SetLatticeStoresTheStructureAndLeavesTheOptions) {
     CLatticeView view;
     LoadWithTexts(view, kSodiumChloride);
@@ -156,6 +156,7 @@ TEST(ViewState, SetLatticeStoresTheStructureAndLeavesTheOptions) {
     view.m_colorScheme = 3;
     view.m_quality = 7;
     view.m_closePacked = 1;
+    view.m_animating = 1;
     view.m_distance = -4.0f;
     view.m_presetAngles[0] = 33;
     view.m_rotation[1] = 0.25f;
@@ -192,6 +193,7 @@ TEST(ViewState, SetLatticeStoresTheStructureAndLeavesTheOptions) {
     EXPECT_EQ(view.m_colorScheme, 3);
     EXPECT_EQ(view.m_quality, 7);
     EXPECT_EQ(view.m_closePacked, 1);
+    EXPECT_EQ(view.m_animating, 1);
     EXPECT_EQ(view.m_multipleCells, 0);
     EXPECT_EQ(view.m_distance, -4.0f);
     EXPECT_EQ(view.m_presetAngles[0], 33.0);
