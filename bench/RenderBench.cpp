@@ -1,11 +1,14 @@
 // How long the 3D view takes to draw and to build its largest scene: sodium
 // chloride in the block of eight cells with every octahedral hole filled and the
-// cell-edge rods on, drawn offscreen at 800 x 600. Frames are timed at drawing
-// qualities 1, 5 and 10, builds for one cell and for the block.
+// cell-edge rods on, drawn offscreen at 800 x 600, by the fast and the classic
+// renderer side by side. At the end a table gives each figure of the fast path
+// with the classic one beside it, as a ratio.
 //
 // Run under a display (Xvfb on a headless machine): QOpenGLWidget needs a real
 // GL context. scripts/bench builds and runs it.
+#include "ImpostorRenderer.h"
 #include "LatticeView.h"
+#include "RendererChoice.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
@@ -20,8 +25,9 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr int kInitTimeoutMs = 10000;
+constexpr int kFast = 0, kClassic = 1;
+const char* const kPathNames[2] = {"fast", "classic"};
 
-// The largest scene: sodium chloride, every octahedral hole filled.
 void LoadSodiumChloride(CLatticeView& view) {
     view.SetLattice(L"Sodium chloride", L"NaCl", nullptr, nullptr, L"Halite", nullptr, nullptr,
                     nullptr, /*system*/ 1, /*centering*/ 4, /*siteType*/ 2, /*siteFill*/ 4,
@@ -29,88 +35,138 @@ void LoadSodiumChloride(CLatticeView& view) {
                     90);
 }
 
-// One offscreen view for the whole run: a GL context costs far more to make
-// than any figure measured here. main() destroys it while the application still
-// exists; the view's destructor needs its context.
-std::unique_ptr<CLatticeView> g_view;
-bool g_viewTried = false;
+// One offscreen view per renderer for the whole run: a GL context costs far more
+// to make than any figure measured here. main() destroys them while the
+// application still exists; a view's destructor needs its context.
+std::unique_ptr<CLatticeView> g_views[2];
+bool g_tried[2] = {false, false};
 
-// The shared view, made and shown on first use; null when no usable GL context
-// could be had.
-CLatticeView* SharedView() {
-    if (!g_viewTried) {
-        g_viewTried = true;
-        g_view = std::make_unique<CLatticeView>();
-        g_view->setAttribute(Qt::WA_DontShowOnScreen);
-        g_view->resize(kWidth, kHeight);
-        g_view->show();
-        // An unmapped window is never exposed; the GL widget initializes with the
-        // first resize and paint, which the event loop delivers.
+CLatticeView* SharedView(int path) {
+    if (!g_tried[path]) {
+        g_tried[path] = true;
+        SetRequestedRenderer(path == kFast ? RendererKind::Fast : RendererKind::Classic);
+        auto& view = g_views[path];
+        view = std::make_unique<CLatticeView>();
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->resize(kWidth, kHeight);
+        view->show();
         QElapsedTimer clock;
         clock.start();
-        while (!g_view->HasContext() && clock.elapsed() < kInitTimeoutMs)
+        while (!view->HasContext() && clock.elapsed() < kInitTimeoutMs)
             QTest::qWait(10);
+        view->m_multipleCells = 1;
+        view->m_showRods = 1;
+        LoadSodiumChloride(*view);
     }
-    return g_view && g_view->HasContext() ? g_view.get() : nullptr;
+    CLatticeView* view = g_views[path].get();
+    return view && view->HasContext() ? view : nullptr;
 }
 
-// Milliseconds per frame of the block of eight cells, sites and rods shown, at the
-// drawing quality given. Each iteration's time is the view's own frame time,
-// which ends with glFinish, so the figure is that of a finished frame.
+// Mean milliseconds of each figure, by name and path, for the closing table.
+std::map<std::string, double> g_results[2];
+
+void Record(const std::string& figure, int path, double totalSeconds, benchmark::IterationCount n) {
+    if (n > 0)
+        g_results[path][figure] = totalSeconds * 1000 / double(n);
+}
+
+// Milliseconds per finished frame (the view's own frame time ends with glFinish).
 void BM_DrawBlock(benchmark::State& state) {
-    CLatticeView* view = SharedView();
+    const int path = int(state.range(0));
+    CLatticeView* view = SharedView(path);
     if (!view) {
         state.SkipWithError("no usable OpenGL context");
         return;
     }
-    view->m_multipleCells = 1;
-    view->m_showRods = 1;
-    view->m_quality = static_cast<int>(state.range(0));
-    LoadSodiumChloride(*view);
+    view->m_quality = int(state.range(1));
     view->makeCurrent();
-    // The first frame of the run is slower: the driver compiles its shader
-    // variants for the fixed-function state then.
-    static bool warm = false;
-    if (!warm) {
-        view->OnDraw();
-        warm = true;
-    }
+    view->OnDraw(); // the first frame at a setting compiles the driver's state
+    double total = 0;
     for (auto _ : state) {
         view->OnDraw();
         state.SetIterationTime(view->m_lastDrawSeconds);
+        total += view->m_lastDrawSeconds;
     }
     view->doneCurrent();
+    state.SetLabel(kPathNames[path]);
+    Record("frame at quality " + std::to_string(state.range(1)), path, total, state.iterations());
 }
 
-// Milliseconds per build of the scene lists: one cell (0) or the block (1).
-// Building needs no context.
+// Milliseconds per build of the scene lists, one cell (0) or the block (1).
 void BM_SetLattice(benchmark::State& state) {
-    CLatticeView* view = SharedView();
+    CLatticeView* view = SharedView(kClassic);
     if (!view) {
         state.SkipWithError("no usable OpenGL context");
         return;
     }
-    view->m_multipleCells = static_cast<int>(state.range(0));
+    const int multiple = view->m_multipleCells;
+    view->m_multipleCells = int(state.range(0));
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state) {
         LoadSodiumChloride(*view);
         benchmark::ClobberMemory();
     }
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    view->m_multipleCells = multiple;
+    LoadSodiumChloride(*view);
     state.SetLabel(state.range(0) ? "block of eight cells" : "one cell");
+    Record(state.range(0) ? "SetLattice, block" : "SetLattice, one cell", kClassic, seconds,
+           state.iterations());
 }
 
-// Quality 10 takes seconds a frame on Mesa's software renderer. The minimum
-// time bounds each quality to a few frames there (about half a minute for all
-// three, well under two minutes on two cores) and still gives a hardware driver
-// enough frames for a steady figure.
+// Milliseconds to rebuild the fast path's sphere buffer after the scene changed
+// (the radii, here), without drawing.
+void BM_RebuildSphereBuffer(benchmark::State& state) {
+    CLatticeView* view = SharedView(kFast);
+    auto* fast = view ? dynamic_cast<CImpostorRenderer*>(view->Renderer()) : nullptr;
+    if (!fast) {
+        state.SkipWithError("no fast renderer");
+        return;
+    }
+    view->makeCurrent();
+    QElapsedTimer clock;
+    clock.start();
+    for (auto _ : state) {
+        view->m_largeAtoms = !view->m_largeAtoms;
+        fast->Prepare(*view);
+    }
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    view->m_largeAtoms = 1;
+    view->doneCurrent();
+    Record("sphere buffer rebuild", kFast, seconds, state.iterations());
+}
+
+// Quality 10 of the classic path takes seconds a frame on Mesa's software
+// renderer: the minimum time bounds it to a few frames.
 BENCHMARK(BM_DrawBlock)
-    ->ArgName("quality")
-    ->Arg(1)
-    ->Arg(5)
-    ->Arg(10)
-    ->MinTime(5.0)
+    ->ArgNames({"path", "quality"})
+    ->Args({kFast, 1})
+    ->Args({kFast, 5})
+    ->Args({kFast, 10})
+    ->Args({kClassic, 1})
+    ->Args({kClassic, 5})
+    ->Args({kClassic, 10})
+    ->MinTime(3.0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetLattice)->ArgName("multiple")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildSphereBuffer)->Unit(benchmark::kMillisecond);
+
+void PrintRatios() {
+    std::printf("\n%-26s %12s %12s %8s\n", "figure (ms)", "fast", "classic", "ratio");
+    for (const auto& [figure, fast] : g_results[kFast]) {
+        const auto classic = g_results[kClassic].find(figure);
+        if (classic == g_results[kClassic].end())
+            std::printf("%-26s %12.3f %12s %8s\n", figure.c_str(), fast, "-", "-");
+        else
+            std::printf("%-26s %12.3f %12.3f %7.1fx\n", figure.c_str(), fast, classic->second,
+                        classic->second / fast);
+    }
+    for (const auto& [figure, classic] : g_results[kClassic])
+        if (!g_results[kFast].count(figure))
+            std::printf("%-26s %12s %12.3f %8s\n", figure.c_str(), "-", classic, "-");
+}
 
 } // namespace
 
@@ -123,6 +179,8 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    g_view.reset();
+    PrintRatios();
+    for (auto& view : g_views)
+        view.reset();
     return 0;
 }

@@ -3,9 +3,12 @@
 #include "ClassicRenderer.h"
 #include "Description.h"
 #include "GraphicsMessages.h"
+#include "ImpostorRenderer.h"
 #include "OpenGLSupport.h"
+#include "RendererChoice.h"
 
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
@@ -43,8 +46,7 @@ unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
 
 } // namespace
 
-CLatticeView::CLatticeView(QWidget* parent)
-    : QOpenGLWidget(parent), m_renderer(std::make_unique<CClassicRenderer>()) {
+CLatticeView::CLatticeView(QWidget* parent) : QOpenGLWidget(parent) {
     ResetRotation();
     std::copy(std::begin(kStartMaterials), std::end(kStartMaterials), m_materials);
     setFormat(LatticeSurfaceFormat());
@@ -174,6 +176,7 @@ void CLatticeView::OnCreate() {
         ShowGraphicsMessage(text);
     if (!m_hasContext)
         return; // the pane stays empty; the program runs on
+    CreateRenderer();
     glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
     glClearDepth(1.0);
     glEnable(GL_DEPTH_TEST);
@@ -183,6 +186,25 @@ void CLatticeView::OnCreate() {
         gluPerspective(10.0, double(width()) / double(height()), 1.0, 101.0);
         glMatrixMode(GL_MODELVIEW);
     }
+}
+
+// The fast renderer where its shaders work, else the classic one, silently.
+void CLatticeView::CreateRenderer() {
+    m_renderer.reset();
+    if (RequestedRenderer() == RendererKind::Fast) {
+        auto fast = std::make_unique<CImpostorRenderer>();
+        if (fast->Initialise())
+            m_renderer = std::move(fast);
+    }
+    if (!m_renderer)
+        m_renderer = std::make_unique<CClassicRenderer>();
+    // A new window gives the widget a new context: its GL objects go with the old one.
+    disconnect(m_contextGone);
+    m_contextGone = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        makeCurrent();
+        m_renderer.reset();
+        doneCurrent();
+    });
 }
 
 void CLatticeView::resizeGL(int width, int height) {
@@ -208,7 +230,7 @@ void CLatticeView::paintGL() {
 }
 
 void CLatticeView::OnDraw() {
-    if (!m_hasContext)
+    if (!m_hasContext || !m_renderer)
         return;
     const auto start = std::chrono::steady_clock::now();
     glPushMatrix();

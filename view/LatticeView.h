@@ -134,6 +134,8 @@ public:
     void OnDraw();
     // Whether the pane has a usable OpenGL context; without one it stays empty.
     bool HasContext() const { return m_hasContext; }
+    // The renderer in use (null before the context exists).
+    CSceneRenderer* Renderer() const { return m_renderer.get(); }
 
     float m_rotation[16]; // accumulated rotation, column-major
     CLattice m_lattice;
@@ -171,6 +173,7 @@ protected:
 
 private:
     void OnCreate();
+    void CreateRenderer();
     void OnSize(int cx, int cy);
     void RenderScene();
     void ApplyCamera(); // the model-view steps of the draw (LatticeViewCamera.cpp)
@@ -180,5 +183,6 @@ private:
 
     std::unique_ptr<CSceneRenderer> m_renderer;
     bool m_hasContext = false;
+    QMetaObject::Connection m_contextGone;
     std::function<CControlView*()> m_controlPanelLookup;
 };

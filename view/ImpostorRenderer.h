@@ -1,0 +1,58 @@
+#pragma once
+
+#include "SceneRenderer.h"
+
+#include <memory>
+#include <vector>
+
+class QOpenGLShaderProgram;
+class QOpenGLBuffer;
+
+// The fast renderer: every sphere is one screen-facing quad, ray-cast in a
+// fragment shader that writes its true depth and lights it from the fixed-function
+// light and material state, so the materials, schemes and light act unchanged.
+// All spheres of one material go in one draw call from one buffer, which is
+// uploaded again only when the scene or the radii change. Rods, the highlight and
+// the lines are drawn as the classic renderer draws them, with rods tessellated
+// for their size on screen.
+class CImpostorRenderer : public CSceneRenderer {
+public:
+    CImpostorRenderer();
+    ~CImpostorRenderer() override;
+
+    // Compiles the shaders in the current context; false when GLSL 1.20 is not there.
+    bool Initialise();
+    void DrawScene(const CLatticeView& view) override;
+    // Brings the sphere buffer in step with the view's scene; DrawScene starts with it.
+    void Prepare(const CLatticeView& view);
+
+    // Spheres drawn in the last frame (coincident copies once), for tests.
+    int SpheresDrawn() const { return m_spheresDrawn; }
+    int Uploads() const { return m_uploads; }
+
+    // One sphere: centre, radius (model units), and its material.
+    struct Sphere {
+        float x, y, z, radius;
+        int material;
+        bool operator<(const Sphere& o) const;
+        bool operator==(const Sphere& o) const;
+    };
+    // The spheres of a frame, sorted by material, each distinct sphere once.
+    static std::vector<Sphere> CollectSpheres(const CLatticeView& view, const DrawValues& v);
+
+private:
+    void Upload(const std::vector<Sphere>& spheres);
+    void PrepareRods(const CLatticeView& view, const DrawValues& v);
+    void DrawRods(const CLatticeView& view);
+
+    std::unique_ptr<QOpenGLShaderProgram> m_program;
+    std::unique_ptr<QOpenGLBuffer> m_buffer;
+    std::vector<Sphere> m_uploaded;
+    int m_groupStart[8] = {}; // first quad vertex of each material, and the end
+    // The rods: one mesh, a range per axis, rebuilt when the rods or their size change.
+    std::unique_ptr<QOpenGLBuffer> m_rodBuffer;
+    std::vector<float> m_rodKey;
+    int m_rodStart[4] = {};
+    int m_spheresDrawn = 0;
+    int m_uploads = 0;
+};
