@@ -23,6 +23,8 @@ attribute vec2 corner;
 varying vec3 eyeCenter;
 varying float sphereRadius;
 varying vec3 eyePoint;
+varying vec3 lightDir;
+varying vec3 halfDir;
 void main() {
     vec4 c = gl_ModelViewMatrix * vec4(center, 1.0);
     eyeCenter = c.xyz;
@@ -30,9 +32,12 @@ void main() {
     // Under perspective the silhouette is a little larger than the radius; the
     // margin also covers the stretch of spheres away from the view axis.
     float d2 = max(dot(c.xyz, c.xyz), 1e-12);
-    float grow = sqrt(d2 / max(d2 - radius * radius, 1e-12)) * 1.08;
+    float grow = sqrt(d2 / max(d2 - radius * radius, 1e-12)) * 1.02;
     eyePoint = c.xyz + vec3(corner * radius * grow, 0.0);
     gl_Position = gl_ProjectionMatrix * vec4(eyePoint, 1.0);
+    // The same for every pixel: worked out once per corner.
+    lightDir = normalize(gl_LightSource[0].position.xyz);
+    halfDir = normalize(gl_LightSource[0].halfVector.xyz);
 }
 )";
 
@@ -42,6 +47,8 @@ const char kFragmentShader[] = R"(#version 120
 varying vec3 eyeCenter;
 varying float sphereRadius;
 varying vec3 eyePoint;
+varying vec3 lightDir;
+varying vec3 halfDir;
 void main() {
     vec3 dir = normalize(eyePoint);
     float b = dot(dir, eyeCenter);
@@ -50,17 +57,16 @@ void main() {
         discard;
     vec3 hit = dir * (b - sqrt(disc));
     vec3 n = (hit - eyeCenter) / sphereRadius;
-    vec4 clip = gl_ProjectionMatrix * vec4(hit, 1.0);
-    gl_FragDepth = (gl_DepthRange.diff * clip.z / clip.w + gl_DepthRange.near + gl_DepthRange.far) * 0.5;
+    // Only z and w of the projected hit point are needed for its depth.
+    float clipZ = gl_ProjectionMatrix[2][2] * hit.z + gl_ProjectionMatrix[3][2];
+    float clipW = gl_ProjectionMatrix[2][3] * hit.z + gl_ProjectionMatrix[3][3];
+    gl_FragDepth = (gl_DepthRange.diff * clipZ / clipW + gl_DepthRange.near + gl_DepthRange.far) * 0.5;
 
-    vec3 l = normalize(gl_LightSource[0].position.xyz);
-    float nl = max(dot(n, l), 0.0);
+    float nl = max(dot(n, lightDir), 0.0);
     vec4 colour = gl_FrontLightModelProduct.sceneColor + gl_FrontLightProduct[0].ambient
                 + nl * gl_FrontLightProduct[0].diffuse;
-    if (nl > 0.0) {
-        float nh = max(dot(n, normalize(gl_LightSource[0].halfVector.xyz)), 0.0);
-        colour += pow(nh, gl_FrontMaterial.shininess) * gl_FrontLightProduct[0].specular;
-    }
+    if (nl > 0.0)
+        colour += pow(max(dot(n, halfDir), 0.0), gl_FrontMaterial.shininess) * gl_FrontLightProduct[0].specular;
     gl_FragColor = vec4(clamp(colour.rgb, 0.0, 1.0), gl_FrontMaterial.diffuse.a);
 }
 )";
