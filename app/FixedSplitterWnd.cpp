@@ -18,8 +18,8 @@ void CFixedSplitterWnd::SetColumnInfo(int column, int ideal, int minimum) {
     m_minimum[column] = minimum;
 }
 
-// The right column keeps its width; the left one takes what is left of the ideal,
-// and vanishes when that is less than its minimum.
+// The right column keeps its width; the left one takes its ideal width, or, when
+// that is below its minimum, whatever is left beside the right column and the bar.
 void CFixedSplitterWnd::RecalcLayout() {
     const int right = std::min(std::max(m_ideal[1], m_minimum[1]), width());
     int left = std::max(0, m_ideal[0]);

@@ -29,6 +29,9 @@ CMainFrame::CMainFrame() {
     OnCreateClient();
     resize(960, 720); // the default placement, before any saved one
     window_settings::Restore(*this);
+    // A toolbar that the saved layout hides is hidden before the window shows, which
+    // tells nobody: the menu's check follows it here.
+    Action(59392)->setChecked(!m_wndToolBar->isHidden());
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -155,12 +158,14 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+// Whether a bar is hidden, not whether it is on screen: the window itself may not be.
 void CMainFrame::ToggleToolBar() {
-    m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
+    m_wndToolBar->setVisible(m_wndToolBar->isHidden());
+    Action(59392)->setChecked(!m_wndToolBar->isHidden());
 }
 void CMainFrame::ToggleStatusBar() {
-    statusBar()->setVisible(!statusBar()->isVisible());
-    Action(59393)->setChecked(statusBar()->isVisible());
+    statusBar()->setVisible(statusBar()->isHidden());
+    Action(59393)->setChecked(!statusBar()->isHidden());
 }
 
 void CMainFrame::ShowHelpTopics() {

@@ -1,11 +1,14 @@
 #include "WindowSettings.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
+
+#include <optional>
 
 namespace window_settings {
 
@@ -33,6 +36,22 @@ bool OnSomeScreen(const QRect& frame) {
     return false;
 }
 
+// The window's frame rectangle as a saved geometry holds it, read the way
+// QWidget::saveGeometry writes it (magic number, version, frame geometry first).
+// Qt itself moves a window restored off every screen back onto one, which would
+// pass the check above with a placement nobody chose.
+std::optional<QRect> SavedFrame(const QByteArray& geometry) {
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0, minor = 0;
+    QRect frame;
+    stream >> magic >> major >> minor >> frame;
+    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || major < 1)
+        return std::nullopt;
+    return frame;
+}
+
 } // namespace
 
 QString FilePath() {
@@ -50,6 +69,9 @@ bool Restore(QMainWindow& window) {
     const QByteArray state = settings.value(QStringLiteral("MainWindow/state")).toByteArray();
     const QByteArray digest = settings.value(QStringLiteral("MainWindow/digest")).toByteArray();
     if (geometry.isEmpty() || digest != Digest(geometry, state))
+        return false;
+    const std::optional<QRect> frame = SavedFrame(geometry);
+    if (!frame || !OnSomeScreen(*frame))
         return false;
     const QRect before = window.geometry();
     if (!window.restoreGeometry(geometry))

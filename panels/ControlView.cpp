@@ -272,8 +272,13 @@ void CControlView::UpdateClosePackedOptions(int enable) {
     m_radPlanes->setEnabled(enable);
     if (enable && m_radPlanes->isChecked()) {
         UpdatePlaneControls(1);
-        if (CLatticeView* view = View())
+        if (CLatticeView* view = View()) {
             view->HideSites();
+            // The rows were just reset to Plane 1 alone; a plane the user had on must
+            // go off with its box, or box and view would disagree from here on.
+            for (int& shown : view->m_planeShown)
+                shown = 0;
+        }
         for (int i = 1; i <= 4; ++i)
             if (m_chkPlane[i]->isChecked())
                 ShowPlaneOnView(i);

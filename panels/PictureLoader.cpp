@@ -37,14 +37,46 @@ bool ReadRegularFile(const QString& path, QByteArray& bytes) {
     return ok;
 }
 
-// A whole JPEG starts with SOI and ends with EOI (some writers pad after it).
+// A whole JPEG runs from SOI through its segments to EOI. The walk skips each
+// segment by its length and the entropy-coded data of a scan byte by byte (0xFF 0x00
+// is a stuffed byte, 0xFF 0xD0..0xD7 a restart marker), so an EOI inside a segment
+// (an embedded thumbnail) does not count, and data after EOI (some cameras append
+// their own) is allowed.
 bool LooksLikeWholeJpeg(const QByteArray& bytes) {
-    if (bytes.size() < 4 || uchar(bytes[0]) != 0xFF || uchar(bytes[1]) != 0xD8)
+    const qsizetype n = bytes.size();
+    const auto at = [&bytes](qsizetype i) { return uchar(bytes[i]); };
+    if (n < 4 || at(0) != 0xFF || at(1) != 0xD8)
         return false;
-    const qsizetype tail = std::max<qsizetype>(0, bytes.size() - 64);
-    for (qsizetype i = bytes.size() - 2; i >= tail; --i)
-        if (uchar(bytes[i]) == 0xFF && uchar(bytes[i + 1]) == 0xD9)
+    qsizetype i = 2;
+    bool inScan = false;
+    while (i < n) {
+        if (inScan && at(i) != 0xFF) {
+            ++i;
+            continue;
+        }
+        if (inScan && i + 1 < n && at(i + 1) == 0x00) {
+            i += 2; // a stuffed 0xFF data byte
+            continue;
+        }
+        if (at(i) != 0xFF)
+            return false;
+        while (i < n && at(i) == 0xFF) // fill bytes before a marker
+            ++i;
+        if (i >= n)
+            return false;
+        const uchar marker = at(i++);
+        if (marker == 0xD9)
             return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // no length; a restart marker keeps the scan going
+        if (marker == 0x00 || marker == 0xD8 || i + 2 > n)
+            return false;
+        const qsizetype length = qsizetype(at(i)) << 8 | at(i + 1);
+        if (length < 2)
+            return false;
+        i += length;
+        inScan = marker == 0xDA; // SOS: its entropy-coded data follows the header
+    }
     return false;
 }
 

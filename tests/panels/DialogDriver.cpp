@@ -84,12 +84,16 @@ std::vector<TextBox> TextBoxes(const QWidget& window) {
         const QPoint offset = button->mapTo(&window, QPoint(0, 0));
         QRect ink;
         if (qobject_cast<const QRadioButton*>(button)) {
-            ink = QRect(QPoint(0, 0), button->sizeHint());
+            // The indicator and the text; the hint's height also holds the focus frame.
+            const QSize text(button->sizeHint().width(), button->fontMetrics().height());
+            ink = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, text,
+                                      button->rect());
         } else {
             const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
             ink = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, text, button->rect());
         }
-        boxes.push_back({button->text(), ink.translated(offset), button->rect().translated(offset)});
+        boxes.push_back(
+            {button->text(), ink.translated(offset), button->rect().translated(offset)});
     }
     return boxes;
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <ostream>
 
 class QDialog;
 
@@ -24,4 +25,22 @@ QStringList TextLayoutProblems(const QWidget& window);
 // The child of `parent` with the object name, of the given type, or null.
 template <class T> T* Find(const QWidget& parent, const char* name) {
     return parent.findChild<T*>(QString::fromLatin1(name));
+}
+
+// Readable values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+    *out << '(' << texts.join(QStringLiteral(", ")).toStdString() << ')';
+}
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << " x " << size.height();
+}
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.width() << " x " << rect.height() << " at (" << rect.x() << ", " << rect.y()
+         << ')';
 }

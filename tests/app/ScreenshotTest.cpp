@@ -1,0 +1,79 @@
+// Pictures of the whole window in four states, with a check of what each must show.
+// With ORBILITE_SCREENSHOT_DIR set they are kept there as PNG files to look at.
+#include "AppFixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QTest>
+
+class ScreenshotTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        Frame()->resize(900, 760);
+        ASSERT_TRUE(WaitFor([&] { return Frame()->width() == 900; }));
+    }
+    // The whole window, once the last change has been drawn; and the 3D pane's part.
+    QImage Shot(const char* file) {
+        QTest::qWait(50);
+        View().update();
+        int frames = 0;
+        auto connection =
+            QObject::connect(&View(), &QOpenGLWidget::frameSwapped, [&] { ++frames; });
+        WaitFor([&] { return frames > 0; }, 2000);
+        QObject::disconnect(connection);
+        const QImage window = Frame()->grab().toImage();
+        const QString dir = qEnvironmentVariable("ORBILITE_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            window.save(QDir(dir).filePath(QString::fromLatin1(file)));
+        const QRect pane(View().mapTo(Frame(), QPoint(0, 0)), View().size());
+        return window.copy(pane).convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(ScreenshotTest, StartUpWindow) {
+    const HueCounts hues = CountHues(Shot("orbilite-startup.png"));
+    EXPECT_GT(hues.orange, 500);                       // the eight lattice atoms
+    EXPECT_GT(hues.red + hues.green + hues.blue, 200); // the rods along a, b and c
+}
+
+TEST_F(ScreenshotTest, SodiumChlorideInTheBlockOfEightCells) {
+    Trigger(QStringLiteral("LoadSodiumChloride"));
+    Click(Panel().m_chkMultipleCells);
+    const HueCounts hues = CountHues(Shot("orbilite-sodium-chloride-block.png"));
+    EXPECT_GT(hues.orange, 2000); // chloride on the lattice points
+    EXPECT_GT(hues.green, 1000);  // sodium in the octahedral holes
+}
+
+TEST_F(ScreenshotTest, CubicPackingWithPlanesOneAndThree) {
+    Trigger(QStringLiteral("LoadClosePackedCubic"));
+    Click(Panel().m_chkRods); // the rods share the plane colours: without them only atoms count
+    const HueCounts planeOne = CountHues(Shot("orbilite-cubic-packing-plane-1.png"));
+    Click(Panel().m_chkPlane[3]);
+    Click(Panel().m_btnNext[1]); // the second layers: the first are single corner atoms
+    Click(Panel().m_btnNext[3]);
+    Click(Panel().m_chkRods);
+    const HueCounts withRods = CountHues(Shot("orbilite-cubic-packing-planes-1-3.png"));
+    Click(Panel().m_chkRods);
+    const HueCounts planes = CountHues(Shot("orbilite-cubic-packing-planes-1-3-no-rods.png"));
+    EXPECT_GT(planeOne.red, 1000);
+    EXPECT_LT(planeOne.blue, 50);
+    EXPECT_GT(planes.blue, 500);
+    EXPECT_GT(planes.red, 500);
+    EXPECT_GT(withRods.blue, planes.blue);
+}
+
+TEST_F(ScreenshotTest, HexagonalPackingWithTetrahedralHolesAndTheirEdges) {
+    Trigger(QStringLiteral("LoadClosePackedHexagonal"));
+    Click(Panel().m_radSites);
+    Click(Panel().m_chkHalfII); // both halves
+    Click(Panel().m_chkEdges);
+    const QImage pane = Shot("orbilite-hexagonal-packing-tetrahedral-edges.png");
+    EXPECT_EQ(View().m_lattice.m_siteFill, 4);
+    EXPECT_GT(CountHues(pane).green, 300);                 // the holes
+    EXPECT_GT(CountExact(pane, QColor(255, 255, 0)), 100); // their edges, unlit yellow
+    Click(Panel().m_chkEdges);
+    EXPECT_LT(CountExact(Shot("orbilite-hexagonal-packing-tetrahedral.png"), QColor(255, 255, 0)),
+              20);
+}
