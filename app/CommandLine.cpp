@@ -38,7 +38,8 @@ std::optional<int> HandleCommandLine(int argc, char** argv, std::string& out, st
         if (std::strncmp(argv[i], "--renderer=", 11) == 0) {
             RendererKind kind;
             if (!ParseRendererName(QString::fromLocal8Bit(argv[i] + 11), kind)) {
-                err = std::string("orbilite: --renderer takes fast or classic, not ") + (argv[i] + 11) + "\n";
+                err = std::string("orbilite: --renderer takes fast or classic, not ") +
+                      (argv[i] + 11) + "\n";
                 return 2;
             }
             SetRequestedRenderer(kind);

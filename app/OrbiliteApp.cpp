@@ -2,6 +2,7 @@
 
 #include "ControlView.h"
 #include "MainFrame.h"
+#include "StartupProbe.h"
 
 #include <QIcon>
 
@@ -31,6 +32,8 @@ bool COrbiliteApp::InitInstance() {
     // The panes' first updates, in order: the control panel's loads "Primitive cubic".
     if (CControlView* panel = m_frame->ControlPanel())
         panel->OnInitialUpdate();
+    if (qEnvironmentVariableIsSet("ORBILITE_STARTUP_PROBE"))
+        StartStartupProbe(*m_frame);
     m_frame->show();
     return true;
 }

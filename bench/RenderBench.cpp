@@ -12,10 +12,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -137,6 +140,52 @@ void BM_RebuildSphereBuffer(benchmark::State& state) {
     Record("sphere buffer rebuild", kFast, seconds, state.iterations());
 }
 
+// Seconds from starting the program to its first frame on screen, and its peak
+// resident memory after a second of the largest scene spinning, in a fresh
+// settings folder. The program reports both itself (ORBILITE_STARTUP_PROBE).
+void BM_StartUp(benchmark::State& state) {
+    const int path = int(state.range(0));
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/orbilite");
+    double total = 0, peakKiB = 0;
+    for (auto _ : state) {
+        QTemporaryDir settings;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ORBILITE_STARTUP_PROBE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("ORBILITE_RENDERER"), QLatin1String(kPathNames[path]));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+        process.setProcessEnvironment(env);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(program, {});
+        double firstFrame = -1;
+        QByteArray output;
+        while (process.state() != QProcess::NotRunning || process.bytesAvailable()) {
+            process.waitForReadyRead(50);
+            output += process.readAllStandardOutput();
+            if (firstFrame < 0 && output.contains("first frame"))
+                firstFrame = clock.nsecsElapsed() / 1e9;
+            if (output.contains("peak rss KiB") && output.endsWith('\n'))
+                break;
+            if (clock.elapsed() > 20000)
+                break;
+        }
+        process.waitForFinished(5000);
+        const int at = output.indexOf("peak rss KiB ");
+        if (firstFrame < 0 || at < 0) {
+            state.SkipWithError("the program did not report its first frame");
+            return;
+        }
+        state.SetIterationTime(firstFrame);
+        total += firstFrame;
+        peakKiB = std::max(peakKiB, output.mid(at + 13).trimmed().toDouble());
+    }
+    state.SetLabel(kPathNames[path]);
+    state.counters["peak_MiB"] = peakKiB / 1024;
+    Record("start-up to first frame", path, total, state.iterations());
+    g_results[path]["peak memory (MiB, not ms)"] = peakKiB / 1024;
+}
+
 // Quality 10 of the classic path takes seconds a frame on Mesa's software
 // renderer: the minimum time bounds it to a few frames.
 BENCHMARK(BM_DrawBlock)
@@ -152,6 +201,13 @@ BENCHMARK(BM_DrawBlock)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetLattice)->ArgName("multiple")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildSphereBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)
+    ->ArgName("path")
+    ->Arg(kFast)
+    ->Arg(kClassic)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void PrintRatios() {
     std::printf("\n%-26s %12s %12s %8s\n", "figure (ms)", "fast", "classic", "ratio");
