@@ -71,6 +71,31 @@ void main() {
 }
 )";
 
+// The rods, lit per vertex as the fixed-function pipeline lights them; drawn with
+// a program of their own so that no frame switches to the fixed pipeline and back.
+const char kRodVertexShader[] = R"(#version 120
+attribute vec3 position;
+attribute vec3 normal;
+varying vec4 colour;
+void main() {
+    vec3 n = normalize(gl_NormalMatrix * normal);
+    vec3 l = normalize(gl_LightSource[0].position.xyz);
+    float nl = max(dot(n, l), 0.0);
+    vec4 c = gl_FrontLightModelProduct.sceneColor + gl_FrontLightProduct[0].ambient
+           + nl * gl_FrontLightProduct[0].diffuse;
+    if (nl > 0.0)
+        c += pow(max(dot(n, normalize(gl_LightSource[0].halfVector.xyz)), 0.0), gl_FrontMaterial.shininess)
+           * gl_FrontLightProduct[0].specular;
+    colour = vec4(clamp(c.rgb, 0.0, 1.0), gl_FrontMaterial.diffuse.a);
+    gl_Position = gl_ModelViewProjectionMatrix * vec4(position, 1.0);
+}
+)";
+
+const char kRodFragmentShader[] = R"(#version 120
+varying vec4 colour;
+void main() { gl_FragColor = colour; }
+)";
+
 // Per quad vertex: centre, radius, corner.
 struct QuadVertex {
     float cx, cy, cz, radius, u, v;
@@ -127,6 +152,11 @@ bool CImpostorRenderer::Initialise() {
     if (!buffer->create())
         return false;
     buffer->setUsagePattern(QOpenGLBuffer::StaticDraw);
+    auto rodProgram = std::make_unique<QOpenGLShaderProgram>();
+    if (!rodProgram->addShaderFromSourceCode(QOpenGLShader::Vertex, kRodVertexShader) ||
+        !rodProgram->addShaderFromSourceCode(QOpenGLShader::Fragment, kRodFragmentShader) ||
+        !rodProgram->link())
+        return false;
     auto rodBuffer = std::make_unique<QOpenGLBuffer>(QOpenGLBuffer::VertexBuffer);
     if (!rodBuffer->create())
         return false;
@@ -134,6 +164,7 @@ bool CImpostorRenderer::Initialise() {
     m_program = std::move(program);
     m_buffer = std::move(buffer);
     m_rodBuffer = std::move(rodBuffer);
+    m_rodProgram = std::move(rodProgram);
     return true;
 }
 
@@ -220,21 +251,25 @@ void CImpostorRenderer::PrepareRods(const CLatticeView& view, const DrawValues& 
 }
 
 void CImpostorRenderer::DrawRods(const CLatticeView& view) {
+    m_rodProgram->bind();
     m_rodBuffer->bind();
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glVertexPointer(3, GL_FLOAT, sizeof(RodVertex),
-                    reinterpret_cast<const void*>(offsetof(RodVertex, x)));
-    glNormalPointer(GL_FLOAT, sizeof(RodVertex),
-                    reinterpret_cast<const void*>(offsetof(RodVertex, nx)));
+    const int position = m_rodProgram->attributeLocation("position");
+    const int normal = m_rodProgram->attributeLocation("normal");
+    m_rodProgram->enableAttributeArray(position);
+    m_rodProgram->enableAttributeArray(normal);
+    m_rodProgram->setAttributeBuffer(position, GL_FLOAT, offsetof(RodVertex, x), 3,
+                                     sizeof(RodVertex));
+    m_rodProgram->setAttributeBuffer(normal, GL_FLOAT, offsetof(RodVertex, nx), 3,
+                                     sizeof(RodVertex));
     for (int axis = 0; axis < 3; ++axis) {
         UseMaterial(view.m_materials[kPlane1Material + axis]);
         if (m_rodStart[axis + 1] > m_rodStart[axis])
             glDrawArrays(GL_TRIANGLES, m_rodStart[axis], m_rodStart[axis + 1] - m_rodStart[axis]);
     }
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
+    m_rodProgram->disableAttributeArray(position);
+    m_rodProgram->disableAttributeArray(normal);
     m_rodBuffer->release();
+    m_rodProgram->release();
 }
 
 void CImpostorRenderer::DrawScene(const CLatticeView& view) {

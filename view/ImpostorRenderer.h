@@ -51,6 +51,7 @@ private:
     int m_groupStart[8] = {}; // first quad vertex of each material, and the end
     // The rods: one mesh, a range per axis, rebuilt when the rods or their size change.
     std::unique_ptr<QOpenGLBuffer> m_rodBuffer;
+    std::unique_ptr<QOpenGLShaderProgram> m_rodProgram;
     std::vector<float> m_rodKey;
     int m_rodStart[4] = {};
     int m_spheresDrawn = 0;
