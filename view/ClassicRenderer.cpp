@@ -1,18 +1,12 @@
 #include "ClassicRenderer.h"
 
 #include "LatticeView.h"
+#include "RenderSteps.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 namespace {
-
-void UseMaterial(const Material& m) {
-    glMaterialfv(GL_FRONT, GL_AMBIENT, m.ambient);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, m.diffuse);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, m.specular);
-    glMaterialfv(GL_FRONT, GL_SHININESS, &m.shininess);
-}
 
 // Lattice atoms of one pass: plane 0 takes every atom on no layer, whatever its
 // family mark; planes 1 to 5 take the marked atoms of that family.
@@ -28,19 +22,6 @@ void DrawLatticeAtoms(const CLattice& lattice, int plane, const DrawValues& v) {
 void DrawRods(const RodList& rods, const DrawValues& v) {
     for (const CRod* rod : rods)
         rod->Draw(v.rodRadius, v.slices);
-}
-
-void DrawLines(const LineList& lines, double r, double g, double b, float width) {
-    glColor3d(r, g, b);
-    glLineWidth(width);
-    for (const CLine* line : lines) {
-        glPushMatrix();
-        glBegin(GL_LINES);
-        glVertex3d(line->m_from.x, line->m_from.y, line->m_from.z);
-        glVertex3d(line->m_to.x, line->m_to.y, line->m_to.z);
-        glEnd();
-        glPopMatrix();
-    }
 }
 
 } // namespace
@@ -71,13 +52,5 @@ void CClassicRenderer::DrawScene(const CLatticeView& view) {
             DrawRods(*rods[plane - 1], v);
     }
 
-    glDisable(GL_LIGHTING);
-    glDisable(GL_LIGHT0);
-
-    if (view.m_curSiteFill != 0 && view.m_closePacked) {
-        if (view.m_showAxes)
-            DrawLines(lattice.m_siteAxes, 0, 1, 1, v.lineWidth);
-        if (view.m_showEdges)
-            DrawLines(lattice.m_siteEdges, 1, 1, 0, v.lineWidth);
-    }
+    DrawSiteLines(view, v);
 }

@@ -1,6 +1,7 @@
 #include "ImpostorRenderer.h"
 
 #include "LatticeView.h"
+#include "RenderSteps.h"
 #include "RodMesh.h"
 
 #include <QOpenGLBuffer>
@@ -102,24 +103,6 @@ struct QuadVertex {
 };
 
 const float kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-
-void UseMaterial(const Material& m) {
-    glMaterialfv(GL_FRONT, GL_AMBIENT, m.ambient);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, m.diffuse);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, m.specular);
-    glMaterialfv(GL_FRONT, GL_SHININESS, &m.shininess);
-}
-
-void DrawLines(const LineList& lines, double r, double g, double b, float width) {
-    glColor3d(r, g, b);
-    glLineWidth(width);
-    glBegin(GL_LINES);
-    for (const CLine* line : lines) {
-        glVertex3d(line->m_from.x, line->m_from.y, line->m_from.z);
-        glVertex3d(line->m_to.x, line->m_to.y, line->m_to.z);
-    }
-    glEnd();
-}
 
 // Rods are a few pixels thick on screen: a dozen sides look as round as a hundred.
 int RodSlices(int quality) {
@@ -313,12 +296,5 @@ void CImpostorRenderer::DrawScene(const CLatticeView& view) {
         DrawRods(view);
     }
 
-    glDisable(GL_LIGHTING);
-    glDisable(GL_LIGHT0);
-    if (view.m_curSiteFill != 0 && view.m_closePacked) {
-        if (view.m_showAxes)
-            DrawLines(lattice.m_siteAxes, 0, 1, 1, v.lineWidth);
-        if (view.m_showEdges)
-            DrawLines(lattice.m_siteEdges, 1, 1, 0, v.lineWidth);
-    }
+    DrawSiteLines(view, v);
 }
