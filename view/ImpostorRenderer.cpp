@@ -122,33 +122,37 @@ bool CImpostorRenderer::Sphere::operator==(const Sphere& o) const {
 CImpostorRenderer::CImpostorRenderer() = default;
 CImpostorRenderer::~CImpostorRenderer() = default;
 
+namespace {
+
+// A linked program, or null when the driver cannot compile it.
+std::unique_ptr<QOpenGLShaderProgram> MakeProgram(const char* vertex, const char* fragment) {
+    auto program = std::make_unique<QOpenGLShaderProgram>();
+    if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertex) ||
+        !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !program->link())
+        return nullptr;
+    return program;
+}
+
+// A vertex buffer for data uploaded once and drawn many times, or null.
+std::unique_ptr<QOpenGLBuffer> MakeBuffer() {
+    auto buffer = std::make_unique<QOpenGLBuffer>(QOpenGLBuffer::VertexBuffer);
+    if (!buffer->create())
+        return nullptr;
+    buffer->setUsagePattern(QOpenGLBuffer::StaticDraw);
+    return buffer;
+}
+
+} // namespace
+
 bool CImpostorRenderer::Initialise() {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context || context->isOpenGLES())
         return false;
-    auto program = std::make_unique<QOpenGLShaderProgram>();
-    if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) ||
-        !program->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) ||
-        !program->link())
-        return false;
-    auto buffer = std::make_unique<QOpenGLBuffer>(QOpenGLBuffer::VertexBuffer);
-    if (!buffer->create())
-        return false;
-    buffer->setUsagePattern(QOpenGLBuffer::StaticDraw);
-    auto rodProgram = std::make_unique<QOpenGLShaderProgram>();
-    if (!rodProgram->addShaderFromSourceCode(QOpenGLShader::Vertex, kRodVertexShader) ||
-        !rodProgram->addShaderFromSourceCode(QOpenGLShader::Fragment, kRodFragmentShader) ||
-        !rodProgram->link())
-        return false;
-    auto rodBuffer = std::make_unique<QOpenGLBuffer>(QOpenGLBuffer::VertexBuffer);
-    if (!rodBuffer->create())
-        return false;
-    rodBuffer->setUsagePattern(QOpenGLBuffer::StaticDraw);
-    m_program = std::move(program);
-    m_buffer = std::move(buffer);
-    m_rodBuffer = std::move(rodBuffer);
-    m_rodProgram = std::move(rodProgram);
-    return true;
+    m_program = MakeProgram(kVertexShader, kFragmentShader);
+    m_rodProgram = MakeProgram(kRodVertexShader, kRodFragmentShader);
+    m_buffer = MakeBuffer();
+    m_rodBuffer = MakeBuffer();
+    return m_program && m_rodProgram && m_buffer && m_rodBuffer;
 }
 
 // Shared corners and edges are stored once per cell; a sphere drawn on top of an
