@@ -447,16 +447,17 @@ TEST_F(CameraTest, AnimationRunsUntilStopped) {
     QTest::qWait(100);
     EXPECT_TRUE(draws.empty()) << "frames without the spin";
 
+    // Frames keep coming; a loaded machine may take a while over each.
     m_view->StartAnimation();
-    QTest::qWait(150);
-    EXPECT_GE(draws.size(), 3u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return draws.size() >= 3; }, 5000))
+        << draws.size() << " frames";
 
     Load(*m_view, kClosePackedCubic);
     m_view->SetHomeOrientation();
     draws.clear();
-    QTest::qWait(150);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return draws.size() >= 3; }, 5000))
+        << "a structure change stopped the spin";
     EXPECT_EQ(m_view->m_animating, 1);
-    EXPECT_GE(draws.size(), 3u) << "a structure change stopped the spin";
 
     // A frame asked for before the stop may still come, but no more.
     m_view->StopAnimation();
