@@ -8,6 +8,7 @@
 #include "PropsPicturePage.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -533,4 +534,20 @@ TEST(PictureFolder, IsBesideTheProgram) {
     EXPECT_EQ(legend, folder + QStringLiteral("Data/Images/Legend.jpg"));
     EXPECT_EQ(none, folder + QStringLiteral("Data/Images/"));
     EXPECT_TRUE(LoadPicture(none).isNull());
+}
+
+// An installed program keeps its data in share/orbilite beside its bin folder,
+// wherever the tree was installed.
+TEST(PictureFolder, InstalledDataBesideTheBinFolder) {
+    const QString file =
+        QStringLiteral("installed-probe-%1.txt").arg(QCoreApplication::applicationPid());
+    const QString share = QDir::cleanPath(GetModuleFolder() + QStringLiteral("../share/orbilite"));
+    ASSERT_TRUE(QDir().mkpath(share));
+    QFile probe(share + QLatin1Char('/') + file);
+    ASSERT_TRUE(probe.open(QIODevice::WriteOnly));
+    probe.close();
+    EXPECT_EQ(DataFilePath(file), probe.fileName());
+    probe.remove();
+    // Nowhere at all: the place beside the program, which then fails to load.
+    EXPECT_EQ(DataFilePath(file), GetModuleFolder() + file);
 }
