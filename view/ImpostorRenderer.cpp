@@ -2,7 +2,7 @@
 
 #include "LatticeView.h"
 #include "RenderSteps.h"
-#include "RodMesh.h"
+#include "RodAxis.h"
 
 #include <QOpenGLBuffer>
 #include <QOpenGLContext>
@@ -16,6 +16,25 @@
 #include <tuple>
 
 namespace {
+
+// The lighting of the fixed-function pipeline for one directional light and a
+// distant viewer, worked out per pixel; shared by the spheres and the rods.
+#define LIGHTING_GLSL                                                                          \
+    "vec4 FixedFunctionLight(vec3 n, vec3 lightDir, vec3 halfDir) {\n"                         \
+    "    float nl = max(dot(n, lightDir), 0.0);\n"                                             \
+    "    vec4 colour = gl_FrontLightModelProduct.sceneColor + gl_FrontLightProduct[0].ambient\n" \
+    "                + nl * gl_FrontLightProduct[0].diffuse;\n"                                \
+    "    if (nl > 0.0)\n"                                                                      \
+    "        colour += pow(max(dot(n, halfDir), 0.0), gl_FrontMaterial.shininess)\n"           \
+    "                * gl_FrontLightProduct[0].specular;\n"                                    \
+    "    return vec4(clamp(colour.rgb, 0.0, 1.0), gl_FrontMaterial.diffuse.a);\n"              \
+    "}\n"                                                                                      \
+    "// The window depth of an eye-space point; only z and w of its projection count.\n"      \
+    "float WindowDepth(vec3 eye) {\n"                                                          \
+    "    float clipZ = gl_ProjectionMatrix[2][2] * eye.z + gl_ProjectionMatrix[3][2];\n"      \
+    "    float clipW = gl_ProjectionMatrix[2][3] * eye.z + gl_ProjectionMatrix[3][3];\n"      \
+    "    return (gl_DepthRange.diff * clipZ / clipW + gl_DepthRange.near + gl_DepthRange.far) * 0.5;\n" \
+    "}\n"
 
 const char kVertexShader[] = R"(#version 120
 attribute vec3 center;
@@ -42,9 +61,7 @@ void main() {
 }
 )";
 
-// Lighting as the fixed-function pipeline computes it for one directional light
-// and a distant viewer, per pixel instead of per vertex.
-const char kFragmentShader[] = R"(#version 120
+const char kFragmentShader[] = "#version 120\n" LIGHTING_GLSL R"(
 varying vec3 eyeCenter;
 varying float sphereRadius;
 varying vec3 eyePoint;
@@ -57,44 +74,93 @@ void main() {
     if (disc < 0.0)
         discard;
     vec3 hit = dir * (b - sqrt(disc));
-    vec3 n = (hit - eyeCenter) / sphereRadius;
-    // Only z and w of the projected hit point are needed for its depth.
-    float clipZ = gl_ProjectionMatrix[2][2] * hit.z + gl_ProjectionMatrix[3][2];
-    float clipW = gl_ProjectionMatrix[2][3] * hit.z + gl_ProjectionMatrix[3][3];
-    gl_FragDepth = (gl_DepthRange.diff * clipZ / clipW + gl_DepthRange.near + gl_DepthRange.far) * 0.5;
-
-    float nl = max(dot(n, lightDir), 0.0);
-    vec4 colour = gl_FrontLightModelProduct.sceneColor + gl_FrontLightProduct[0].ambient
-                + nl * gl_FrontLightProduct[0].diffuse;
-    if (nl > 0.0)
-        colour += pow(max(dot(n, halfDir), 0.0), gl_FrontMaterial.shininess) * gl_FrontLightProduct[0].specular;
-    gl_FragColor = vec4(clamp(colour.rgb, 0.0, 1.0), gl_FrontMaterial.diffuse.a);
+    gl_FragDepth = WindowDepth(hit);
+    gl_FragColor = FixedFunctionLight((hit - eyeCenter) / sphereRadius, lightDir, halfDir);
 }
 )";
 
-// The rods, lit per vertex as the fixed-function pipeline lights them; drawn with
-// a program of their own so that no frame switches to the fixed pipeline and back.
+// A rod is one quad on the image plane (z = -1 in eye space) that holds the
+// pictures of both end caps, so it covers the tube from any side, end-on too.
+// Built at w = 1, its ray directions interpolate linearly across the screen.
 const char kRodVertexShader[] = R"(#version 120
-attribute vec3 position;
-attribute vec3 normal;
-varying vec4 colour;
+attribute vec3 start;
+attribute vec3 end;
+attribute vec2 corner;
+uniform float rodRadius;
+varying vec3 rayDir;
+varying vec3 axisStart;
+varying vec3 axisDir;
+varying float axisLength;
+varying vec3 lightDir;
+varying vec3 halfDir;
+// Image-plane radius of a sphere of the rod's radius about p, with the margin of
+// the sphere quads.
+float ImageRadius(vec3 p) {
+    float d2 = max(dot(p, p), 1e-12);
+    return rodRadius * sqrt(d2 / max(d2 - rodRadius * rodRadius, 1e-12)) * 1.02 / -p.z;
+}
 void main() {
-    vec3 n = normalize(gl_NormalMatrix * normal);
-    vec3 l = normalize(gl_LightSource[0].position.xyz);
-    float nl = max(dot(n, l), 0.0);
-    vec4 c = gl_FrontLightModelProduct.sceneColor + gl_FrontLightProduct[0].ambient
-           + nl * gl_FrontLightProduct[0].diffuse;
-    if (nl > 0.0)
-        c += pow(max(dot(n, normalize(gl_LightSource[0].halfVector.xyz)), 0.0), gl_FrontMaterial.shininess)
-           * gl_FrontLightProduct[0].specular;
-    colour = vec4(clamp(c.rgb, 0.0, 1.0), gl_FrontMaterial.diffuse.a);
-    gl_Position = gl_ModelViewProjectionMatrix * vec4(position, 1.0);
+    vec3 a = (gl_ModelViewMatrix * vec4(start, 1.0)).xyz;
+    vec3 b = (gl_ModelViewMatrix * vec4(end, 1.0)).xyz;
+    axisStart = a;
+    axisLength = length(b - a);
+    axisDir = (b - a) / max(axisLength, 1e-12);
+    lightDir = normalize(gl_LightSource[0].position.xyz);
+    halfDir = normalize(gl_LightSource[0].halfVector.xyz);
+    // Only the part in front of the near plane has a picture.
+    float nearZ = -gl_ProjectionMatrix[3][2] / (gl_ProjectionMatrix[2][2] - 1.0) - rodRadius;
+    if (a.z > nearZ && b.z > nearZ) {
+        gl_Position = vec4(2.0, 2.0, 0.0, 1.0);
+        rayDir = vec3(0.0, 0.0, -1.0);
+        return;
+    }
+    if (a.z > nearZ)
+        a += (b - a) * ((nearZ - a.z) / (b.z - a.z));
+    else if (b.z > nearZ)
+        b += (a - b) * ((nearZ - b.z) / (a.z - b.z));
+    vec2 pa = a.xy / -a.z, pb = b.xy / -b.z;
+    float ra = ImageRadius(a), rb = ImageRadius(b);
+    vec2 along = pb - pa;
+    along = dot(along, along) > 1e-16 ? normalize(along) : vec2(1.0, 0.0);
+    vec2 across = vec2(-along.y, along.x) * max(ra, rb);
+    vec2 p = (corner.y < 0.0 ? pa - along * ra : pb + along * rb) + across * corner.x;
+    rayDir = vec3(p, -1.0);
+    vec4 clip = gl_ProjectionMatrix * vec4(rayDir, 1.0);
+    gl_Position = vec4(clip.xy / clip.w, 0.0, 1.0);
 }
 )";
 
-const char kRodFragmentShader[] = R"(#version 120
-varying vec4 colour;
-void main() { gl_FragColor = colour; }
+// The nearest hit of the open tube, its inside where the ray passes its end; the
+// inside is lit with the outward normal, as the fixed pipeline lights the back
+// faces of a quadric.
+const char kRodFragmentShader[] = "#version 120\n" LIGHTING_GLSL R"(
+uniform float rodRadius;
+varying vec3 rayDir;
+varying vec3 axisStart;
+varying vec3 axisDir;
+varying float axisLength;
+varying vec3 lightDir;
+varying vec3 halfDir;
+void main() {
+    vec3 m = rayDir - dot(rayDir, axisDir) * axisDir;
+    vec3 q = dot(axisStart, axisDir) * axisDir - axisStart;
+    float mm = dot(m, m);
+    float mq = dot(m, q);
+    float disc = mq * mq - mm * (dot(q, q) - rodRadius * rodRadius);
+    if (disc < 0.0 || mm < 1e-12)
+        discard;
+    float root = sqrt(disc);
+    vec3 hit = rayDir * ((-mq - root) / mm);
+    float s = dot(hit - axisStart, axisDir);
+    if (s < 0.0 || s > axisLength) {
+        hit = rayDir * ((-mq + root) / mm);
+        s = dot(hit - axisStart, axisDir);
+        if (s < 0.0 || s > axisLength)
+            discard;
+    }
+    gl_FragDepth = WindowDepth(hit);
+    gl_FragColor = FixedFunctionLight((hit - axisStart - s * axisDir) / rodRadius, lightDir, halfDir);
+}
 )";
 
 // Per quad vertex: centre, radius, corner.
@@ -104,10 +170,10 @@ struct QuadVertex {
 
 const float kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 
-// Rods are a few pixels thick on screen: a dozen sides look as round as a hundred.
-int RodSlices(int quality) {
-    return 8 + 2 * quality;
-}
+// Per rod quad vertex: the two ends of the axis, corner.
+struct RodQuadVertex {
+    float start[3], end[3], u, v;
+};
 
 } // namespace
 
@@ -208,53 +274,55 @@ void CImpostorRenderer::Prepare(const CLatticeView& view) {
     m_spheresDrawn = int(spheres.size());
 }
 
-// What the rod mesh is made from; an equal key means an equal mesh.
-void CImpostorRenderer::PrepareRods(const CLatticeView& view, const DrawValues& v) {
+// The rod quads of all three axes, uploaded again only when a rod moved.
+void CImpostorRenderer::PrepareRods(const CLatticeView& view) {
     const CLattice& lattice = view.m_lattice;
     const RodList* lists[3] = {&lattice.m_edgeRodsA, &lattice.m_edgeRodsB, &lattice.m_edgeRodsC};
-    const int slices = RodSlices(view.m_quality);
-    std::vector<float> key = {float(v.rodRadius), float(slices)};
-    for (const RodList* rods : lists) {
-        key.push_back(-1);
-        for (const CRod* r : *rods)
-            key.insert(key.end(),
-                       {float(r->m_pos.x), float(r->m_pos.y), float(r->m_pos.z), float(r->m_length),
-                        float(r->m_baseRot[0]), float(r->m_baseRot[1]), float(r->m_baseRot[2]),
-                        float(r->m_cellRot[0]), float(r->m_cellRot[1]), float(r->m_cellRot[2])});
+    std::vector<RodQuadVertex> quads;
+    for (int axis = 0; axis < 3; ++axis) {
+        m_rodStart[axis] = int(quads.size());
+        for (const CRod* rod : *lists[axis]) {
+            const RodAxis line = AxisOfRod(*rod);
+            for (const auto& c : kCorners)
+                quads.push_back({{line.start[0], line.start[1], line.start[2]},
+                                 {line.end[0], line.end[1], line.end[2]},
+                                 c[0],
+                                 c[1]});
+        }
     }
+    m_rodStart[3] = int(quads.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(quads.data());
+    std::vector<unsigned char> key(bytes, bytes + quads.size() * sizeof(RodQuadVertex));
     if (key == m_rodKey)
         return;
-    std::vector<RodVertex> mesh;
-    for (int axis = 0; axis < 3; ++axis) {
-        m_rodStart[axis] = int(mesh.size());
-        for (const CRod* rod : *lists[axis])
-            AppendRod(*rod, v.rodRadius, slices, mesh);
-    }
-    m_rodStart[3] = int(mesh.size());
     m_rodBuffer->bind();
-    m_rodBuffer->allocate(mesh.data(), int(mesh.size() * sizeof(RodVertex)));
+    m_rodBuffer->allocate(quads.data(), int(key.size()));
     m_rodBuffer->release();
     m_rodKey = std::move(key);
 }
 
-void CImpostorRenderer::DrawRods(const CLatticeView& view) {
+void CImpostorRenderer::DrawRods(const CLatticeView& view, const DrawValues& v) {
     m_rodProgram->bind();
     m_rodBuffer->bind();
-    const int position = m_rodProgram->attributeLocation("position");
-    const int normal = m_rodProgram->attributeLocation("normal");
-    m_rodProgram->enableAttributeArray(position);
-    m_rodProgram->enableAttributeArray(normal);
-    m_rodProgram->setAttributeBuffer(position, GL_FLOAT, offsetof(RodVertex, x), 3,
-                                     sizeof(RodVertex));
-    m_rodProgram->setAttributeBuffer(normal, GL_FLOAT, offsetof(RodVertex, nx), 3,
-                                     sizeof(RodVertex));
+    const int stride = sizeof(RodQuadVertex);
+    const int start = m_rodProgram->attributeLocation("start");
+    const int end = m_rodProgram->attributeLocation("end");
+    const int corner = m_rodProgram->attributeLocation("corner");
+    m_rodProgram->setUniformValue("rodRadius", float(v.rodRadius));
+    m_rodProgram->enableAttributeArray(start);
+    m_rodProgram->enableAttributeArray(end);
+    m_rodProgram->enableAttributeArray(corner);
+    m_rodProgram->setAttributeBuffer(start, GL_FLOAT, offsetof(RodQuadVertex, start), 3, stride);
+    m_rodProgram->setAttributeBuffer(end, GL_FLOAT, offsetof(RodQuadVertex, end), 3, stride);
+    m_rodProgram->setAttributeBuffer(corner, GL_FLOAT, offsetof(RodQuadVertex, u), 2, stride);
     for (int axis = 0; axis < 3; ++axis) {
         UseMaterial(view.m_materials[kPlane1Material + axis]);
         if (m_rodStart[axis + 1] > m_rodStart[axis])
-            glDrawArrays(GL_TRIANGLES, m_rodStart[axis], m_rodStart[axis + 1] - m_rodStart[axis]);
+            glDrawArrays(GL_QUADS, m_rodStart[axis], m_rodStart[axis + 1] - m_rodStart[axis]);
     }
-    m_rodProgram->disableAttributeArray(position);
-    m_rodProgram->disableAttributeArray(normal);
+    m_rodProgram->disableAttributeArray(start);
+    m_rodProgram->disableAttributeArray(end);
+    m_rodProgram->disableAttributeArray(corner);
     m_rodBuffer->release();
     m_rodProgram->release();
 }
@@ -289,15 +357,15 @@ void CImpostorRenderer::DrawScene(const CLatticeView& view) {
     m_buffer->release();
     m_program->release();
 
-    // The highlight and the rods, through their quadrics, in the fixed pipeline.
+    // The wire-frame highlight through its quadric, in the fixed pipeline.
     if (view.m_showHighlight && !lattice.m_latticeAtoms.IsEmpty()) {
         UseMaterial(view.m_materials[kSiteAtomMaterial]);
         glLineWidth(v.lineWidth);
         lattice.m_latticeAtoms.GetHead()->Draw(GLU_LINE, 20, 10, v.highlightRadius);
     }
     if (view.m_showRods) {
-        PrepareRods(view, v);
-        DrawRods(view);
+        PrepareRods(view);
+        DrawRods(view, v);
     }
 
     DrawSiteLines(view, v);

@@ -12,9 +12,9 @@ class QOpenGLBuffer;
 // fragment shader that writes its true depth and lights it from the fixed-function
 // light and material state, so the materials, schemes and light act unchanged.
 // All spheres of one material go in one draw call from one buffer, which is
-// uploaded again only when the scene or the radii change. Rods, the highlight and
-// the lines are drawn as the classic renderer draws them, with rods tessellated
-// for their size on screen.
+// uploaded again only when the scene or the radii change. The rods are ray-cast
+// open tubes in the same way; the highlight and the lines are drawn as the
+// classic renderer draws them.
 class CImpostorRenderer : public CSceneRenderer {
 public:
     CImpostorRenderer();
@@ -42,17 +42,17 @@ public:
 
 private:
     void Upload(const std::vector<Sphere>& spheres);
-    void PrepareRods(const CLatticeView& view, const DrawValues& v);
-    void DrawRods(const CLatticeView& view);
+    void PrepareRods(const CLatticeView& view);
+    void DrawRods(const CLatticeView& view, const DrawValues& v);
 
     std::unique_ptr<QOpenGLShaderProgram> m_program;
     std::unique_ptr<QOpenGLBuffer> m_buffer;
     std::vector<Sphere> m_uploaded;
     int m_groupStart[8] = {}; // first quad vertex of each material, and the end
-    // The rods: one mesh, a range per axis, rebuilt when the rods or their size change.
+    // The rods: one quad each, a range per axis, uploaded again when a rod moves.
     std::unique_ptr<QOpenGLBuffer> m_rodBuffer;
     std::unique_ptr<QOpenGLShaderProgram> m_rodProgram;
-    std::vector<float> m_rodKey;
+    std::vector<unsigned char> m_rodKey;
     int m_rodStart[4] = {};
     int m_spheresDrawn = 0;
     int m_uploads = 0;

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -32,6 +33,20 @@ const ParityScene kScenes[] = {
      [](CLatticeView& v) {
          v.m_multipleCells = 1;
          Load(v, kSodiumChloride);
+     }},
+    // Small atoms leave the rods and their joins with the spheres in sight.
+    {"SmallAtomsBlockRods",
+     [](CLatticeView& v) {
+         v.m_largeAtoms = 0;
+         v.m_multipleCells = 1;
+         Load(v, kPrimitiveCubic);
+     }},
+    // Seen straight along an edge, the rods of that edge point at the viewer.
+    {"RodsEndOn",
+     [](CLatticeView& v) {
+         v.m_largeAtoms = 0;
+         Load(v, kPrimitiveCubic);
+         v.SetEdgeOrientation();
      }},
     {"PlanesOneToFour",
      [](CLatticeView& v) {
@@ -111,9 +126,15 @@ TEST_P(RendererParityTest, FastMatchesClassic) {
         }
     const double share = double(differing) / (a.width() * a.height());
     EXPECT_GT(drawn, 1000) << "the scene should cover part of the frame";
-    if (share > 0.01) {
-        a.save(QDir::temp().filePath(QStringLiteral("parity-%1-fast.png").arg(GetParam().name)));
-        b.save(QDir::temp().filePath(QStringLiteral("parity-%1-classic.png").arg(GetParam().name)));
+    std::printf("%s: %d pixels (%.3f%%) differ by more than 16 levels\n", GetParam().name,
+                differing, share * 100);
+    // Both pictures are kept when the test fails, and always when asked for
+    // (ORBILITE_PARITY_DIR), to be looked at side by side.
+    const QString keep = qEnvironmentVariable("ORBILITE_PARITY_DIR");
+    if (share > 0.01 || !keep.isEmpty()) {
+        const QDir dir(keep.isEmpty() ? QDir::tempPath() : keep);
+        a.save(dir.filePath(QStringLiteral("parity-%1-fast.png").arg(GetParam().name)));
+        b.save(dir.filePath(QStringLiteral("parity-%1-classic.png").arg(GetParam().name)));
     }
     EXPECT_LE(share, 0.01) << differing << " pixels differ by more than 16 levels";
 }
