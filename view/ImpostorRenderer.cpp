@@ -8,6 +8,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
+#include <QVector3D>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -17,65 +18,86 @@
 
 namespace {
 
-// The lighting of the fixed-function pipeline for one directional light and a
-// distant viewer, worked out per pixel; shared by the spheres and the rods.
-#define LIGHTING_GLSL                                                                          \
-    "vec4 FixedFunctionLight(vec3 n, vec3 lightDir, vec3 halfDir) {\n"                         \
-    "    float nl = max(dot(n, lightDir), 0.0);\n"                                             \
-    "    vec4 colour = gl_FrontLightModelProduct.sceneColor + gl_FrontLightProduct[0].ambient\n" \
-    "                + nl * gl_FrontLightProduct[0].diffuse;\n"                                \
-    "    if (nl > 0.0)\n"                                                                      \
-    "        colour += pow(max(dot(n, halfDir), 0.0), gl_FrontMaterial.shininess)\n"           \
-    "                * gl_FrontLightProduct[0].specular;\n"                                    \
-    "    return vec4(clamp(colour.rgb, 0.0, 1.0), gl_FrontMaterial.diffuse.a);\n"              \
-    "}\n"                                                                                      \
-    "// The window depth of an eye-space point; only z and w of its projection count.\n"      \
-    "float WindowDepth(vec3 eye) {\n"                                                          \
-    "    float clipZ = gl_ProjectionMatrix[2][2] * eye.z + gl_ProjectionMatrix[3][2];\n"      \
-    "    float clipW = gl_ProjectionMatrix[2][3] * eye.z + gl_ProjectionMatrix[3][3];\n"      \
-    "    return (gl_DepthRange.diff * clipZ / clipW + gl_DepthRange.near + gl_DepthRange.far) * 0.5;\n" \
-    "}\n"
+// What the fragment shaders of the spheres and the rods share: the lighting of
+// the fixed-function pipeline for one directional light and a distant viewer,
+// worked out per pixel; the coverage of outline pixels; the window depth.
+const char kShaderFunctions[] = R"(
+// x^s as (1 - s ln(1/x) / 32)^32 with ln(1/x) to second order: within 2.2 of
+// 255 levels of pow() for every shininess from 10 up, at a fraction of its cost
+// on a software renderer, where pow is a logarithm and an exponential per pixel.
+float SpecularPower(float x, float s) {
+    float u = 1.0 - x;
+    float y = max(1.0 - s * u * (1.0 + 0.5 * u) * 0.03125, 0.0);
+    y *= y; y *= y; y *= y; y *= y;
+    return y * y;
+}
+vec4 FixedFunctionLight(vec3 n, vec3 lightDir, vec3 halfDir) {
+    float nl = max(dot(n, lightDir), 0.0);
+    vec4 colour = gl_FrontLightModelProduct.sceneColor + gl_FrontLightProduct[0].ambient
+                + nl * gl_FrontLightProduct[0].diffuse;
+    if (nl > 0.0)
+        colour += SpecularPower(max(dot(n, halfDir), 0.0), gl_FrontMaterial.shininess)
+                * gl_FrontLightProduct[0].specular;
+    return vec4(clamp(colour.rgb, 0.0, 1.0), gl_FrontMaterial.diffuse.a);
+}
+// The part of the pixel inside an outline where the ray's discriminant f is 0;
+// f over its change per pixel is the distance to it in pixels. Drawn with
+// alpha to coverage into a multisampled frame this smooths the outline; into a
+// plain one the pixels of coverage over a half are in (edgeCut 0.5).
+float EdgeCoverage(float f) {
+    return clamp(0.5 + f / max(fwidth(f), 1e-30), 0.0, 1.0);
+}
+// The window depth of an eye-space point; only z and w of its projection count.
+float WindowDepth(vec3 eye) {
+    float clipZ = gl_ProjectionMatrix[2][2] * eye.z + gl_ProjectionMatrix[3][2];
+    float clipW = gl_ProjectionMatrix[2][3] * eye.z + gl_ProjectionMatrix[3][3];
+    return (gl_DepthRange.diff * clipZ / clipW + gl_DepthRange.near + gl_DepthRange.far) * 0.5;
+}
+)";
 
 const char kVertexShader[] = R"(#version 120
 attribute vec3 center;
 attribute float radius;
 attribute vec2 corner;
 varying vec3 eyeCenter;
-varying float sphereRadius;
+varying float centerTerm;
+varying float inverseRadius;
 varying vec3 eyePoint;
-varying vec3 lightDir;
-varying vec3 halfDir;
 void main() {
     vec4 c = gl_ModelViewMatrix * vec4(center, 1.0);
     eyeCenter = c.xyz;
-    sphereRadius = radius;
+    float d2 = max(dot(c.xyz, c.xyz), 1e-12);
+    centerTerm = d2 - radius * radius;
+    inverseRadius = 1.0 / radius;
     // Under perspective the silhouette is a little larger than the radius; the
     // margin also covers the stretch of spheres away from the view axis.
-    float d2 = max(dot(c.xyz, c.xyz), 1e-12);
-    float grow = sqrt(d2 / max(d2 - radius * radius, 1e-12)) * 1.02;
+    float grow = sqrt(d2 / max(centerTerm, 1e-12)) * 1.02;
     eyePoint = c.xyz + vec3(corner * radius * grow, 0.0);
     gl_Position = gl_ProjectionMatrix * vec4(eyePoint, 1.0);
-    // The same for every pixel: worked out once per corner.
-    lightDir = normalize(gl_LightSource[0].position.xyz);
-    halfDir = normalize(gl_LightSource[0].halfVector.xyz);
 }
 )";
 
-const char kFragmentShader[] = "#version 120\n" LIGHTING_GLSL R"(
+// The ray from the eye through the pixel, t * eyePoint, meets the sphere where
+// t^2 |p|^2 - 2 t p.c + |c|^2 - r^2 = 0; the nearer root is the visible point.
+const char kFragmentShader[] = R"(
 varying vec3 eyeCenter;
-varying float sphereRadius;
+varying float centerTerm;
+varying float inverseRadius;
 varying vec3 eyePoint;
-varying vec3 lightDir;
-varying vec3 halfDir;
+uniform vec3 lightDir;
+uniform vec3 halfDir;
+uniform float edgeCut;
 void main() {
-    vec3 dir = normalize(eyePoint);
-    float b = dot(dir, eyeCenter);
-    float disc = b * b - dot(eyeCenter, eyeCenter) + sphereRadius * sphereRadius;
-    if (disc < 0.0)
+    float a = dot(eyePoint, eyePoint);
+    float b = dot(eyePoint, eyeCenter);
+    float disc = b * b - a * centerTerm;
+    float coverage = EdgeCoverage(disc);
+    if (coverage <= edgeCut)
         discard;
-    vec3 hit = dir * (b - sqrt(disc));
+    vec3 hit = eyePoint * ((b - sqrt(max(disc, 0.0))) / a);
     gl_FragDepth = WindowDepth(hit);
-    gl_FragColor = FixedFunctionLight((hit - eyeCenter) / sphereRadius, lightDir, halfDir);
+    gl_FragColor = FixedFunctionLight((hit - eyeCenter) * inverseRadius, lightDir, halfDir);
+    gl_FragColor.a = coverage;
 }
 )";
 
@@ -133,8 +155,9 @@ void main() {
 // The nearest hit of the open tube, its inside where the ray passes its end; the
 // inside is lit with the outward normal, as the fixed pipeline lights the back
 // faces of a quadric.
-const char kRodFragmentShader[] = "#version 120\n" LIGHTING_GLSL R"(
+const char kRodFragmentShader[] = R"(
 uniform float rodRadius;
+uniform float edgeCut;
 varying vec3 rayDir;
 varying vec3 axisStart;
 varying vec3 axisDir;
@@ -147,9 +170,10 @@ void main() {
     float mm = dot(m, m);
     float mq = dot(m, q);
     float disc = mq * mq - mm * (dot(q, q) - rodRadius * rodRadius);
-    if (disc < 0.0 || mm < 1e-12)
+    float coverage = EdgeCoverage(disc);
+    if (coverage <= edgeCut || mm < 1e-12)
         discard;
-    float root = sqrt(disc);
+    float root = sqrt(max(disc, 0.0));
     vec3 hit = rayDir * ((-mq - root) / mm);
     float s = dot(hit - axisStart, axisDir);
     if (s < 0.0 || s > axisLength) {
@@ -160,6 +184,7 @@ void main() {
     }
     gl_FragDepth = WindowDepth(hit);
     gl_FragColor = FixedFunctionLight((hit - axisStart - s * axisDir) / rodRadius, lightDir, halfDir);
+    gl_FragColor.a = coverage;
 }
 )";
 
@@ -174,6 +199,17 @@ const float kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 struct RodQuadVertex {
     float start[3], end[3], u, v;
 };
+
+// The light's direction and half vector in eye space, as the fixed pipeline
+// keeps them (a directional light, a distant viewer); the same for every pixel,
+// so uniforms rather than values interpolated across each quad.
+void SetLightUniforms(QOpenGLShaderProgram& program) {
+    GLfloat position[4];
+    glGetLightfv(GL_LIGHT0, GL_POSITION, position);
+    const QVector3D light = QVector3D(position[0], position[1], position[2]).normalized();
+    program.setUniformValue("lightDir", light);
+    program.setUniformValue("halfDir", (light + QVector3D(0, 0, 1)).normalized());
+}
 
 } // namespace
 
@@ -190,11 +226,14 @@ CImpostorRenderer::~CImpostorRenderer() = default;
 
 namespace {
 
-// A linked program, or null when the driver cannot compile it.
+// A linked program, or null when the driver cannot compile it. The fragment
+// shader gets the shared functions before its own code.
 std::unique_ptr<QOpenGLShaderProgram> MakeProgram(const char* vertex, const char* fragment) {
     auto program = std::make_unique<QOpenGLShaderProgram>();
+    const QByteArray fragmentSource = QByteArray("#version 120\n") + kShaderFunctions + fragment;
     if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertex) ||
-        !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !program->link())
+        !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource) ||
+        !program->link())
         return nullptr;
     return program;
 }
@@ -301,7 +340,7 @@ void CImpostorRenderer::PrepareRods(const CLatticeView& view) {
     m_rodKey = std::move(key);
 }
 
-void CImpostorRenderer::DrawRods(const CLatticeView& view, const DrawValues& v) {
+void CImpostorRenderer::DrawRods(const CLatticeView& view, const DrawValues& v, float edgeCut) {
     m_rodProgram->bind();
     m_rodBuffer->bind();
     const int stride = sizeof(RodQuadVertex);
@@ -309,6 +348,7 @@ void CImpostorRenderer::DrawRods(const CLatticeView& view, const DrawValues& v) 
     const int end = m_rodProgram->attributeLocation("end");
     const int corner = m_rodProgram->attributeLocation("corner");
     m_rodProgram->setUniformValue("rodRadius", float(v.rodRadius));
+    m_rodProgram->setUniformValue("edgeCut", edgeCut);
     m_rodProgram->enableAttributeArray(start);
     m_rodProgram->enableAttributeArray(end);
     m_rodProgram->enableAttributeArray(corner);
@@ -327,12 +367,26 @@ void CImpostorRenderer::DrawRods(const CLatticeView& view, const DrawValues& v) 
     m_rodProgram->release();
 }
 
+int CImpostorRenderer::SamplesForQuality(int quality) const {
+    return quality <= 5 ? 0 : quality <= 8 ? 2 : 4;
+}
+
 void CImpostorRenderer::DrawScene(const CLatticeView& view) {
     const CLattice& lattice = view.m_lattice;
     const DrawValues v = DeriveDrawValues(view);
     Prepare(view);
 
+    // Partly covered outline pixels give their coverage to the samples of a
+    // multisampled frame; the alpha written then goes back to one.
+    const bool smooth = view.FrameSamples() > 0;
+    const float edgeCut = smooth ? 0.0f : 0.5f;
+    if (smooth) {
+        glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+        glEnable(GL_SAMPLE_ALPHA_TO_ONE);
+    }
     m_program->bind();
+    SetLightUniforms(*m_program);
+    m_program->setUniformValue("edgeCut", edgeCut);
     m_buffer->bind();
     const int stride = sizeof(QuadVertex);
     const int center = m_program->attributeLocation("center");
@@ -365,8 +419,10 @@ void CImpostorRenderer::DrawScene(const CLatticeView& view) {
     }
     if (view.m_showRods) {
         PrepareRods(view);
-        DrawRods(view, v);
+        DrawRods(view, v, edgeCut);
     }
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    glDisable(GL_SAMPLE_ALPHA_TO_ONE);
 
     DrawSiteLines(view, v);
 }

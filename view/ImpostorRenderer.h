@@ -23,6 +23,9 @@ public:
     // Compiles the shaders in the current context; false when GLSL 1.20 is not there.
     bool Initialise();
     void DrawScene(const CLatticeView& view) override;
+    // The spheres and rods are round at every quality; the higher ones smooth
+    // their edges by multisampling instead.
+    int SamplesForQuality(int quality) const override;
     // Brings the sphere buffer in step with the view's scene; DrawScene starts with it.
     void Prepare(const CLatticeView& view);
 
@@ -43,7 +46,7 @@ public:
 private:
     void Upload(const std::vector<Sphere>& spheres);
     void PrepareRods(const CLatticeView& view);
-    void DrawRods(const CLatticeView& view, const DrawValues& v);
+    void DrawRods(const CLatticeView& view, const DrawValues& v, float edgeCut);
 
     std::unique_ptr<QOpenGLShaderProgram> m_program;
     std::unique_ptr<QOpenGLBuffer> m_buffer;

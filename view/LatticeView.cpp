@@ -6,6 +6,7 @@
 #include "ImpostorRenderer.h"
 #include "OpenGLSupport.h"
 #include "RendererChoice.h"
+#include "SceneBounds.h"
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -61,6 +62,7 @@ CLatticeView::~CLatticeView() {
     // The scene objects' quadrics need no context, but the renderer may hold GL objects.
     makeCurrent();
     m_renderer.reset();
+    m_multisample.Release();
     doneCurrent();
 }
 
@@ -191,6 +193,7 @@ void CLatticeView::OnCreate() {
 // The fast renderer where its shaders work, else the classic one, silently.
 void CLatticeView::CreateRenderer() {
     m_renderer.reset();
+    m_multisample.Release();
     if (RequestedRenderer() == RendererKind::Fast) {
         auto fast = std::make_unique<CImpostorRenderer>();
         if (fast->Initialise())
@@ -203,6 +206,7 @@ void CLatticeView::CreateRenderer() {
     m_contextGone = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
         makeCurrent();
         m_renderer.reset();
+        m_multisample.Release();
         doneCurrent();
     });
 }
@@ -241,6 +245,10 @@ void CLatticeView::OnDraw() {
 }
 
 void CLatticeView::RenderScene() {
+    const int samples = m_renderer->SamplesForQuality(m_quality);
+    const QSize pixels = size() * devicePixelRatioF();
+    const bool multisampled = samples > 0 && m_multisample.Begin(pixels, samples);
+    m_frameSamples = multisampled ? m_multisample.Samples() : 0;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Given under the identity model-view matrix, the light stays fixed to the viewer.
     const GLfloat position[4] = {m_lightDir[0], m_lightDir[1], m_lightDir[2], 0.0f};
@@ -249,6 +257,9 @@ void CLatticeView::RenderScene() {
     glEnable(GL_LIGHT0);
     ApplyCamera();
     m_renderer->DrawScene(*this);
+    // Resolving is slow on a software renderer: only the part the scene covers.
+    if (multisampled)
+        m_multisample.End(defaultFramebufferObject(), SceneWindowRect(*this));
     // Qt swaps the buffers after the paint; waiting here for the frame to be drawn
     // is what the swap would wait for, so the time measured paces the spin truly.
     glFinish();

@@ -2,6 +2,7 @@
 
 #include "Lattice.h"
 #include "Material.h"
+#include "MultisampleTarget.h"
 
 #include <QOpenGLWidget>
 #include <QPoint>
@@ -136,6 +137,9 @@ public:
     bool HasContext() const { return m_hasContext; }
     // The renderer in use (null before the context exists).
     CSceneRenderer* Renderer() const { return m_renderer.get(); }
+    // Samples per pixel of the last frame: 0 when it was drawn straight into the
+    // view's own framebuffer.
+    int FrameSamples() const { return m_frameSamples; }
 
     float m_rotation[16]; // accumulated rotation, column-major
     CLattice m_lattice;
@@ -182,6 +186,8 @@ private:
     int MaxLayer() const;
 
     std::unique_ptr<CSceneRenderer> m_renderer;
+    CMultisampleTarget m_multisample; // the frame's buffer when the renderer multisamples
+    int m_frameSamples = 0;
     bool m_hasContext = false;
     QMetaObject::Connection m_contextGone;
     std::function<CControlView*()> m_controlPanelLookup;

@@ -2,6 +2,8 @@
 // With ORBILITE_SCREENSHOT_DIR set they are kept there as PNG files to look at.
 #include "AppFixture.h"
 
+#include <cstdlib>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QRadioButton>
@@ -54,14 +56,27 @@ TEST_F(ScreenshotTest, CubicPackingWithPlanesOneAndThree) {
     Click(Panel().m_btnNext[1]); // the second layers: the first are single corner atoms
     Click(Panel().m_btnNext[3]);
     Click(Panel().m_chkRods);
-    const HueCounts withRods = CountHues(Shot("orbilite-cubic-packing-planes-1-3.png"));
+    const QImage withRods = Shot("orbilite-cubic-packing-planes-1-3.png");
     Click(Panel().m_chkRods);
-    const HueCounts planes = CountHues(Shot("orbilite-cubic-packing-planes-1-3-no-rods.png"));
+    const QImage withoutRods = Shot("orbilite-cubic-packing-planes-1-3-no-rods.png");
+    const HueCounts planes = CountHues(withoutRods);
     EXPECT_GT(planeOne.red, 1000);
     EXPECT_LT(planeOne.blue, 50);
     EXPECT_GT(planes.blue, 500);
     EXPECT_GT(planes.red, 500);
-    EXPECT_GT(withRods.blue, planes.blue);
+    // The rods show in the gaps between the atoms, in the colours of the planes
+    // of their axes; they may as well cover atoms of the same colour.
+    int rodPixels = 0;
+    for (int y = 0; y < withRods.height(); ++y)
+        for (int x = 0; x < withRods.width(); ++x) {
+            const QColor p = withRods.pixelColor(x, y), q = withoutRods.pixelColor(x, y);
+            const bool differs = std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                                     std::abs(p.blue() - q.blue()) >
+                                 60;
+            const HueCounts hue = CountHues(withRods.copy(x, y, 1, 1));
+            rodPixels += differs && (hue.red + hue.blue) > 0;
+        }
+    EXPECT_GT(rodPixels, 1000);
 }
 
 TEST_F(ScreenshotTest, HexagonalPackingWithTetrahedralHolesAndTheirEdges) {
