@@ -40,13 +40,19 @@ vec4 FixedFunctionLight(vec3 n, vec3 lightDir, vec3 halfDir) {
                 * gl_FrontLightProduct[0].specular;
     return vec4(clamp(colour.rgb, 0.0, 1.0), gl_FrontMaterial.diffuse.a);
 }
-// The part of the pixel inside an outline where the ray's discriminant f is 0;
-// f over its change per pixel is the distance to it in pixels. Drawn with
-// alpha to coverage into a multisampled frame this smooths the outline; into a
-// plain one the pixels of coverage over a half are in (edgeCut 0.5).
+// The part of the pixel inside an outline where the ray's discriminant f is 0.
+// Smoothing: f over its change per pixel is the distance to it in pixels, and
+// alpha to coverage hands the part to the samples of a multisampled frame.
+// Otherwise a pixel is in or out, at no cost.
+#if SMOOTH_EDGES
 float EdgeCoverage(float f) {
     return clamp(0.5 + f / max(fwidth(f), 1e-30), 0.0, 1.0);
 }
+#else
+float EdgeCoverage(float f) {
+    return f < 0.0 ? 0.0 : 1.0;
+}
+#endif
 // The window depth of an eye-space point; only z and w of its projection count.
 float WindowDepth(vec3 eye) {
     float clipZ = gl_ProjectionMatrix[2][2] * eye.z + gl_ProjectionMatrix[3][2];
@@ -86,13 +92,12 @@ varying float inverseRadius;
 varying vec3 eyePoint;
 uniform vec3 lightDir;
 uniform vec3 halfDir;
-uniform float edgeCut;
 void main() {
     float a = dot(eyePoint, eyePoint);
     float b = dot(eyePoint, eyeCenter);
     float disc = b * b - a * centerTerm;
     float coverage = EdgeCoverage(disc);
-    if (coverage <= edgeCut)
+    if (coverage <= 0.0)
         discard;
     vec3 hit = eyePoint * ((b - sqrt(max(disc, 0.0))) / a);
     gl_FragDepth = WindowDepth(hit);
@@ -157,7 +162,6 @@ void main() {
 // faces of a quadric.
 const char kRodFragmentShader[] = R"(
 uniform float rodRadius;
-uniform float edgeCut;
 varying vec3 rayDir;
 varying vec3 axisStart;
 varying vec3 axisDir;
@@ -171,7 +175,7 @@ void main() {
     float mq = dot(m, q);
     float disc = mq * mq - mm * (dot(q, q) - rodRadius * rodRadius);
     float coverage = EdgeCoverage(disc);
-    if (coverage <= edgeCut || mm < 1e-12)
+    if (coverage <= 0.0 || mm < 1e-12)
         discard;
     float root = sqrt(max(disc, 0.0));
     vec3 hit = rayDir * ((-mq - root) / mm);
@@ -228,9 +232,11 @@ namespace {
 
 // A linked program, or null when the driver cannot compile it. The fragment
 // shader gets the shared functions before its own code.
-std::unique_ptr<QOpenGLShaderProgram> MakeProgram(const char* vertex, const char* fragment) {
+std::unique_ptr<QOpenGLShaderProgram> MakeProgram(const char* vertex, const char* fragment,
+                                                  bool smoothEdges) {
     auto program = std::make_unique<QOpenGLShaderProgram>();
-    const QByteArray fragmentSource = QByteArray("#version 120\n") + kShaderFunctions + fragment;
+    const QByteArray fragmentSource = QByteArray("#version 120\n#define SMOOTH_EDGES ") +
+                                      (smoothEdges ? "1\n" : "0\n") + kShaderFunctions + fragment;
     if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertex) ||
         !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource) ||
         !program->link())
@@ -253,11 +259,15 @@ bool CImpostorRenderer::Initialise() {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context || context->isOpenGLES())
         return false;
-    m_program = MakeProgram(kVertexShader, kFragmentShader);
-    m_rodProgram = MakeProgram(kRodVertexShader, kRodFragmentShader);
+    for (int smooth = 0; smooth < 2; ++smooth) {
+        m_programs[smooth] = MakeProgram(kVertexShader, kFragmentShader, smooth);
+        m_rodPrograms[smooth] = MakeProgram(kRodVertexShader, kRodFragmentShader, smooth);
+        if (!m_programs[smooth] || !m_rodPrograms[smooth])
+            return false;
+    }
     m_buffer = MakeBuffer();
     m_rodBuffer = MakeBuffer();
-    return m_program && m_rodProgram && m_buffer && m_rodBuffer;
+    return m_buffer && m_rodBuffer;
 }
 
 // Shared corners and edges are stored once per cell; a sphere drawn on top of an
@@ -340,31 +350,31 @@ void CImpostorRenderer::PrepareRods(const CLatticeView& view) {
     m_rodKey = std::move(key);
 }
 
-void CImpostorRenderer::DrawRods(const CLatticeView& view, const DrawValues& v, float edgeCut) {
-    m_rodProgram->bind();
+void CImpostorRenderer::DrawRods(const CLatticeView& view, const DrawValues& v, bool smooth) {
+    QOpenGLShaderProgram& program = *m_rodPrograms[smooth];
+    program.bind();
     m_rodBuffer->bind();
     const int stride = sizeof(RodQuadVertex);
-    const int start = m_rodProgram->attributeLocation("start");
-    const int end = m_rodProgram->attributeLocation("end");
-    const int corner = m_rodProgram->attributeLocation("corner");
-    m_rodProgram->setUniformValue("rodRadius", float(v.rodRadius));
-    m_rodProgram->setUniformValue("edgeCut", edgeCut);
-    m_rodProgram->enableAttributeArray(start);
-    m_rodProgram->enableAttributeArray(end);
-    m_rodProgram->enableAttributeArray(corner);
-    m_rodProgram->setAttributeBuffer(start, GL_FLOAT, offsetof(RodQuadVertex, start), 3, stride);
-    m_rodProgram->setAttributeBuffer(end, GL_FLOAT, offsetof(RodQuadVertex, end), 3, stride);
-    m_rodProgram->setAttributeBuffer(corner, GL_FLOAT, offsetof(RodQuadVertex, u), 2, stride);
+    const int start = program.attributeLocation("start");
+    const int end = program.attributeLocation("end");
+    const int corner = program.attributeLocation("corner");
+    program.setUniformValue("rodRadius", float(v.rodRadius));
+    program.enableAttributeArray(start);
+    program.enableAttributeArray(end);
+    program.enableAttributeArray(corner);
+    program.setAttributeBuffer(start, GL_FLOAT, offsetof(RodQuadVertex, start), 3, stride);
+    program.setAttributeBuffer(end, GL_FLOAT, offsetof(RodQuadVertex, end), 3, stride);
+    program.setAttributeBuffer(corner, GL_FLOAT, offsetof(RodQuadVertex, u), 2, stride);
     for (int axis = 0; axis < 3; ++axis) {
         UseMaterial(view.m_materials[kPlane1Material + axis]);
         if (m_rodStart[axis + 1] > m_rodStart[axis])
             glDrawArrays(GL_QUADS, m_rodStart[axis], m_rodStart[axis + 1] - m_rodStart[axis]);
     }
-    m_rodProgram->disableAttributeArray(start);
-    m_rodProgram->disableAttributeArray(end);
-    m_rodProgram->disableAttributeArray(corner);
+    program.disableAttributeArray(start);
+    program.disableAttributeArray(end);
+    program.disableAttributeArray(corner);
     m_rodBuffer->release();
-    m_rodProgram->release();
+    program.release();
 }
 
 int CImpostorRenderer::SamplesForQuality(int quality) const {
@@ -379,25 +389,24 @@ void CImpostorRenderer::DrawScene(const CLatticeView& view) {
     // Partly covered outline pixels give their coverage to the samples of a
     // multisampled frame; the alpha written then goes back to one.
     const bool smooth = view.FrameSamples() > 0;
-    const float edgeCut = smooth ? 0.0f : 0.5f;
     if (smooth) {
         glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
         glEnable(GL_SAMPLE_ALPHA_TO_ONE);
     }
-    m_program->bind();
-    SetLightUniforms(*m_program);
-    m_program->setUniformValue("edgeCut", edgeCut);
+    QOpenGLShaderProgram& program = *m_programs[smooth];
+    program.bind();
+    SetLightUniforms(program);
     m_buffer->bind();
     const int stride = sizeof(QuadVertex);
-    const int center = m_program->attributeLocation("center");
-    const int radius = m_program->attributeLocation("radius");
-    const int corner = m_program->attributeLocation("corner");
-    m_program->enableAttributeArray(center);
-    m_program->enableAttributeArray(radius);
-    m_program->enableAttributeArray(corner);
-    m_program->setAttributeBuffer(center, GL_FLOAT, offsetof(QuadVertex, cx), 3, stride);
-    m_program->setAttributeBuffer(radius, GL_FLOAT, offsetof(QuadVertex, radius), 1, stride);
-    m_program->setAttributeBuffer(corner, GL_FLOAT, offsetof(QuadVertex, u), 2, stride);
+    const int center = program.attributeLocation("center");
+    const int radius = program.attributeLocation("radius");
+    const int corner = program.attributeLocation("corner");
+    program.enableAttributeArray(center);
+    program.enableAttributeArray(radius);
+    program.enableAttributeArray(corner);
+    program.setAttributeBuffer(center, GL_FLOAT, offsetof(QuadVertex, cx), 3, stride);
+    program.setAttributeBuffer(radius, GL_FLOAT, offsetof(QuadVertex, radius), 1, stride);
+    program.setAttributeBuffer(corner, GL_FLOAT, offsetof(QuadVertex, u), 2, stride);
     for (int material = 0; material < kMaterialCount; ++material) {
         const int first = m_groupStart[material], end = m_groupStart[material + 1];
         if (end > first) {
@@ -405,11 +414,11 @@ void CImpostorRenderer::DrawScene(const CLatticeView& view) {
             glDrawArrays(GL_QUADS, first, end - first);
         }
     }
-    m_program->disableAttributeArray(center);
-    m_program->disableAttributeArray(radius);
-    m_program->disableAttributeArray(corner);
+    program.disableAttributeArray(center);
+    program.disableAttributeArray(radius);
+    program.disableAttributeArray(corner);
     m_buffer->release();
-    m_program->release();
+    program.release();
 
     // The wire-frame highlight through its quadric, in the fixed pipeline.
     if (view.m_showHighlight && !lattice.m_latticeAtoms.IsEmpty()) {
@@ -419,7 +428,7 @@ void CImpostorRenderer::DrawScene(const CLatticeView& view) {
     }
     if (view.m_showRods) {
         PrepareRods(view);
-        DrawRods(view, v, edgeCut);
+        DrawRods(view, v, smooth);
     }
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     glDisable(GL_SAMPLE_ALPHA_TO_ONE);

@@ -46,15 +46,16 @@ public:
 private:
     void Upload(const std::vector<Sphere>& spheres);
     void PrepareRods(const CLatticeView& view);
-    void DrawRods(const CLatticeView& view, const DrawValues& v, float edgeCut);
+    void DrawRods(const CLatticeView& view, const DrawValues& v, bool smooth);
 
-    std::unique_ptr<QOpenGLShaderProgram> m_program;
+    // Each program twice: hard outlines, and outlines smoothed for multisampling.
+    std::unique_ptr<QOpenGLShaderProgram> m_programs[2];
     std::unique_ptr<QOpenGLBuffer> m_buffer;
     std::vector<Sphere> m_uploaded;
     int m_groupStart[8] = {}; // first quad vertex of each material, and the end
     // The rods: one quad each, a range per axis, uploaded again when a rod moves.
     std::unique_ptr<QOpenGLBuffer> m_rodBuffer;
-    std::unique_ptr<QOpenGLShaderProgram> m_rodProgram;
+    std::unique_ptr<QOpenGLShaderProgram> m_rodPrograms[2];
     std::vector<unsigned char> m_rodKey;
     int m_rodStart[4] = {};
     int m_spheresDrawn = 0;
