@@ -228,6 +228,35 @@ TEST_F(ContextTest, ProjectionFollowsThePaneAndIgnoresAnEmptySize) {
     ExpectMatrix(ProjectionOf(*m_view), PaneProjection(1.5));
 }
 
+// Resizes to nothing and back while the spin runs, plain and multisampled: the
+// frames go on, the projection never holds a NaN and ends at the new aspect.
+TEST_F(ContextTest, ResizesToNothingAndBackWhileSpinning) {
+    m_view->setGeometry(0, 0, 300, 200);
+    ShowWindow();
+    Load(*m_view, kSodiumChloride);
+    int frames = 0;
+    QObject::connect(m_view, &QOpenGLWidget::frameSwapped, m_view, [&] { ++frames; });
+    for (const int quality : {1, 10}) {
+        SCOPED_TRACE(testing::Message() << "quality " << quality);
+        m_view->m_quality = quality;
+        m_view->StartAnimation();
+        const QSize sizes[] = {{0, 0},     {300, 0}, {0, 200}, {0, 0},   {300, 200}, {0, 0},
+                               {400, 100}, {300, 0}, {7, 3},   {0, 200}, {300, 200}};
+        for (const QSize size : sizes) {
+            ResizePane(size.width(), size.height());
+            QTest::qWait(30);
+            for (const double element : ProjectionOf(*m_view))
+                ASSERT_TRUE(std::isfinite(element)) << size.width() << " x " << size.height();
+        }
+        const int before = frames;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frames > before + 2; }, 3000))
+            << "the spin stopped drawing";
+        m_view->StopAnimation();
+        ExpectMatrix(ProjectionOf(*m_view), PaneProjection(1.5));
+        EXPECT_EQ(ViewportOf(*m_view), DeviceViewport(*m_view, 300, 200));
+    }
+}
+
 // The splitter creates the pane with no area: the creation handler then sets no
 // projection (no 0 / 0), and the first real size sets it.
 TEST_F(ContextTest, CreationWithoutAreaSetsNoProjection) {
