@@ -56,5 +56,9 @@ CPos CLattice::BlockCentre(int multiple) const {
 
 double CLattice::NormalisationFactor(int multiple) const {
     const double longest = std::max({m_a, m_b, m_c});
-    return multiple ? 1 / (3 * longest) : 1 / (2 * longest);
+    const double parts = multiple ? 3 : 2;
+    // Near the top of the double range parts * longest overflows, and a factor of 0
+    // would put every point at the origin; there the division takes two steps.
+    const double product = parts * longest;
+    return std::isfinite(product) ? 1 / product : 1 / parts / longest;
 }

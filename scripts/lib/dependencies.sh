@@ -6,6 +6,7 @@ ORBILITE_PACKAGES=(
     qt6-base-dev libqt6svg6
     libgl-dev libglu1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang-14 libclang-rt-14-dev
     xvfb xauth libgl1-mesa-dri
     fonts-dejavu-core
 )

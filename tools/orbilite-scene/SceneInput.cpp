@@ -101,7 +101,10 @@ std::optional<QString> DecodeKey(const std::string& token) {
     const QJsonValue key = document.array().at(0);
     if (!key.isString())
         return std::nullopt;
-    return key.toString();
+    // Qt drops a byte order mark written at the start of a string when it hands the
+    // string back, so "\xEF\xBB\xBFmultiple" would pass for "multiple"; the name keeps it.
+    const bool bom = token.compare(1, 3, "\xEF\xBB\xBF") == 0;
+    return bom ? QChar(0xFEFF) + key.toString() : key.toString();
 }
 
 std::optional<QStringList> TopLevelKeys(const std::string& text) {
@@ -268,7 +271,8 @@ std::optional<SceneInput> ParseSceneInput(const std::string& text, std::string& 
             return std::nullopt;
         }
         seen.insert(key);
-        if (!IsKnownField(key)) {
+        // A name that Qt altered in reading (see DecodeKey) is not found under it.
+        if (!IsKnownField(key) || !object.contains(key)) {
             error = FieldMessage(key, "unknown field");
             return std::nullopt;
         }
