@@ -4,6 +4,7 @@
 #include "LatticeView.h"
 
 #include "LatticeCodes.h"
+#include "RotationMatrix.h"
 
 #include <GL/gl.h>
 
@@ -172,6 +173,7 @@ void CLatticeView::ApplyCamera() {
     m_pendingRot[0] = m_pendingRot[1] = m_pendingRot[2] = 0;
     glMultMatrixf(m_rotation);
     glGetFloatv(GL_MODELVIEW_MATRIX, m_rotation);
+    Orthonormalise(m_rotation);
     glPopMatrix();
     glMultMatrixf(m_rotation);
 

@@ -118,7 +118,7 @@ TEST_F(SpinSoakTest, MemoryLevelsOffAndTheTurnKeepsToTheSpeed) {
                     growth, f.peakKiB, HeapInUseKiB());
         EXPECT_GE(f.frames, 100);
         EXPECT_NEAR(f.turned, phase.speed * f.drawing, 1.0);
-        EXPECT_LT(RotationDrift(View()), 1e-3) << "the accumulated rotation lost its shape";
+        EXPECT_LT(RotationDrift(View()), 1e-5) << "the accumulated rotation lost its shape";
         if (!kAddressSanitizer) {
             EXPECT_LT(growth, 2048) << "KiB of resident memory gained after the first 10 s";
         }

@@ -1,5 +1,6 @@
 // The camera: presets, zoom, the mouse and the rotation keys, the fold of the
 // pending increments into the accumulated rotation, and the timed spin.
+#include "RotationMatrix.h"
 #include "ViewFixture.h"
 
 #include <QApplication>
@@ -495,4 +496,59 @@ TEST(CameraSpin, AdvanceSpinKeepsTheAnglesInRange) {
     view.m_pendingRot[1] = 30;
     view.AdvanceSpin();
     EXPECT_EQ(view.m_spinAngles[1], 0.0);
+}
+
+namespace {
+
+// The rotation part's largest deviation of R^T R from the identity.
+double Drift(const float m[16]) {
+    double drift = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            double dot = 0;
+            for (int k = 0; k < 3; ++k)
+                dot += double(m[4 * i + k]) * m[4 * j + k];
+            drift = std::max(drift, std::fabs(dot - (i == j ? 1.0 : 0.0)));
+        }
+    return drift;
+}
+
+// One spin step as the view takes it: a turn about y multiplied in front of the
+// accumulated matrix, in float as glMultMatrixf and glGetFloatv keep it.
+void TurnAboutY(float m[16], double degrees) {
+    const float c = float(std::cos(degrees * kPi / 180)), s = float(std::sin(degrees * kPi / 180));
+    float out[16];
+    for (int col = 0; col < 4; ++col) {
+        const float x = m[4 * col], y = m[4 * col + 1], z = m[4 * col + 2], w = m[4 * col + 3];
+        out[4 * col] = c * x + s * z;
+        out[4 * col + 1] = y;
+        out[4 * col + 2] = -s * x + c * z;
+        out[4 * col + 3] = w;
+    }
+    std::copy(out, out + 16, m);
+}
+
+} // namespace
+
+// A spin left on through a long lecture: half a million steps of a fraction of a
+// degree. Rounding alone bends the float matrix away from a rotation; made
+// orthonormal after each step it stays one and keeps its angle.
+TEST(CameraRotation, StaysARotationThroughHalfAMillionSpinSteps) {
+    constexpr int kSteps = 500000;
+    constexpr double kStep = 0.2137;
+    float plain[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    float kept[16];
+    std::copy(plain, plain + 16, kept);
+    for (int i = 0; i < kSteps; ++i) {
+        TurnAboutY(plain, kStep);
+        TurnAboutY(kept, kStep);
+        Orthonormalise(kept);
+    }
+    EXPECT_GT(Drift(plain), 1e-4) << "the fault this guards against no longer shows";
+    EXPECT_LT(Drift(kept), 1e-6);
+    const double expected = std::fmod(kSteps * kStep, 360.0);
+    double angle = std::atan2(kept[8], kept[0]) * 180 / kPi;
+    angle -= 360 * std::floor((angle - expected + 180) / 360);
+    EXPECT_NEAR(angle, expected, 0.05);
+    EXPECT_FLOAT_EQ(kept[5], 1.0f); // the y axis untouched
 }
