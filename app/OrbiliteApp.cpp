@@ -2,6 +2,7 @@
 
 #include "ControlView.h"
 #include "MainFrame.h"
+#include "MemoryTrim.h"
 #include "StartupProbe.h"
 
 #include <QIcon>
@@ -20,6 +21,7 @@ COrbiliteApp::COrbiliteApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral("4.0"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbilite.svg")));
     setDesktopFileName(QStringLiteral("orbilite"));
+    StartMemoryTrim(this);
 }
 
 COrbiliteApp::~COrbiliteApp() {

@@ -199,11 +199,6 @@ struct QuadVertex {
 
 const float kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 
-// Per rod quad vertex: the two ends of the axis, corner.
-struct RodQuadVertex {
-    float start[3], end[3], u, v;
-};
-
 // The light's direction and half vector in eye space, as the fixed pipeline
 // keeps them (a directional light, a distant viewer); the same for every pixel,
 // so uniforms rather than values interpolated across each quad.
@@ -216,6 +211,17 @@ void SetLightUniforms(QOpenGLShaderProgram& program) {
 }
 
 } // namespace
+
+// Per rod quad vertex: the two ends of the axis, corner.
+struct CImpostorRenderer::RodQuadVertex {
+    float start[3], end[3], u, v;
+    bool operator==(const RodQuadVertex& o) const {
+        return std::equal(std::begin(start), std::end(start), std::begin(o.start)) &&
+               std::equal(std::begin(end), std::end(end), std::begin(o.end)) && u == o.u &&
+               v == o.v;
+    }
+    bool operator!=(const RodQuadVertex& o) const { return !(*this == o); }
+};
 
 bool CImpostorRenderer::Sphere::operator<(const Sphere& o) const {
     return std::tie(material, x, y, z, radius) < std::tie(o.material, o.x, o.y, o.z, o.radius);
@@ -272,10 +278,10 @@ bool CImpostorRenderer::Initialise() {
 
 // Shared corners and edges are stored once per cell; a sphere drawn on top of an
 // identical one adds nothing, so each distinct sphere is drawn once.
-std::vector<CImpostorRenderer::Sphere> CImpostorRenderer::CollectSpheres(const CLatticeView& view,
-                                                                         const DrawValues& v) {
+void CImpostorRenderer::CollectSpheres(const CLatticeView& view, const DrawValues& v,
+                                       std::vector<Sphere>& spheres) {
     const CLattice& lattice = view.m_lattice;
-    std::vector<Sphere> spheres;
+    spheres.clear();
     spheres.reserve(lattice.m_latticeAtoms.GetCount() + lattice.m_siteAtoms.GetCount());
     for (const CAtom* atom : lattice.m_latticeAtoms) {
         // Unmarked atoms take material 0, atoms on plane k material k + 1; a mark
@@ -293,7 +299,6 @@ std::vector<CImpostorRenderer::Sphere> CImpostorRenderer::CollectSpheres(const C
                                float(v.siteRadius), kSiteAtomMaterial});
     std::sort(spheres.begin(), spheres.end());
     spheres.erase(std::unique(spheres.begin(), spheres.end()), spheres.end());
-    return spheres;
 }
 
 void CImpostorRenderer::Upload(const std::vector<Sphere>& spheres) {
@@ -316,18 +321,22 @@ void CImpostorRenderer::Upload(const std::vector<Sphere>& spheres) {
     ++m_uploads;
 }
 
+// Every frame collects into the same scratch list: a draw allocates nothing
+// once the lists have grown to the scene, and a spin left running for hours
+// does not fragment the heap.
 void CImpostorRenderer::Prepare(const CLatticeView& view) {
-    const std::vector<Sphere> spheres = CollectSpheres(view, DeriveDrawValues(view));
-    if (spheres != m_uploaded)
-        Upload(spheres);
-    m_spheresDrawn = int(spheres.size());
+    CollectSpheres(view, DeriveDrawValues(view), m_collected);
+    if (m_collected != m_uploaded)
+        Upload(m_collected);
+    m_spheresDrawn = int(m_collected.size());
 }
 
 // The rod quads of all three axes, uploaded again only when a rod moved.
 void CImpostorRenderer::PrepareRods(const CLatticeView& view) {
     const CLattice& lattice = view.m_lattice;
     const RodList* lists[3] = {&lattice.m_edgeRodsA, &lattice.m_edgeRodsB, &lattice.m_edgeRodsC};
-    std::vector<RodQuadVertex> quads;
+    std::vector<RodQuadVertex>& quads = m_rodQuads;
+    quads.clear();
     for (int axis = 0; axis < 3; ++axis) {
         m_rodStart[axis] = int(quads.size());
         for (const CRod* rod : *lists[axis]) {
@@ -340,14 +349,12 @@ void CImpostorRenderer::PrepareRods(const CLatticeView& view) {
         }
     }
     m_rodStart[3] = int(quads.size());
-    const auto* bytes = reinterpret_cast<const unsigned char*>(quads.data());
-    std::vector<unsigned char> key(bytes, bytes + quads.size() * sizeof(RodQuadVertex));
-    if (key == m_rodKey)
+    if (quads == m_rodUploaded)
         return;
     m_rodBuffer->bind();
-    m_rodBuffer->allocate(quads.data(), int(key.size()));
+    m_rodBuffer->allocate(quads.data(), int(quads.size() * sizeof(RodQuadVertex)));
     m_rodBuffer->release();
-    m_rodKey = std::move(key);
+    m_rodUploaded = quads;
 }
 
 void CImpostorRenderer::DrawRods(const CLatticeView& view, const DrawValues& v, bool smooth) {

@@ -41,7 +41,8 @@ public:
         bool operator==(const Sphere& o) const;
     };
     // The spheres of a frame, sorted by material, each distinct sphere once.
-    static std::vector<Sphere> CollectSpheres(const CLatticeView& view, const DrawValues& v);
+    static void CollectSpheres(const CLatticeView& view, const DrawValues& v,
+                               std::vector<Sphere>& spheres);
 
 private:
     void Upload(const std::vector<Sphere>& spheres);
@@ -51,12 +52,15 @@ private:
     // Each program twice: hard outlines, and outlines smoothed for multisampling.
     std::unique_ptr<QOpenGLShaderProgram> m_programs[2];
     std::unique_ptr<QOpenGLBuffer> m_buffer;
+    std::vector<Sphere> m_collected; // this frame's, kept for its capacity
     std::vector<Sphere> m_uploaded;
     int m_groupStart[8] = {}; // first quad vertex of each material, and the end
     // The rods: one quad each, a range per axis, uploaded again when a rod moves.
     std::unique_ptr<QOpenGLBuffer> m_rodBuffer;
     std::unique_ptr<QOpenGLShaderProgram> m_rodPrograms[2];
-    std::vector<unsigned char> m_rodKey;
+    struct RodQuadVertex;
+    std::vector<RodQuadVertex> m_rodQuads; // this frame's, kept for its capacity
+    std::vector<RodQuadVertex> m_rodUploaded;
     int m_rodStart[4] = {};
     int m_spheresDrawn = 0;
     int m_uploads = 0;
