@@ -118,8 +118,6 @@ varying vec3 rayDir;
 varying vec3 axisStart;
 varying vec3 axisDir;
 varying float axisLength;
-varying vec3 lightDir;
-varying vec3 halfDir;
 // Image-plane radius of a sphere of the rod's radius about p, with the margin of
 // the sphere quads.
 float ImageRadius(vec3 p) {
@@ -132,8 +130,6 @@ void main() {
     axisStart = a;
     axisLength = length(b - a);
     axisDir = (b - a) / max(axisLength, 1e-12);
-    lightDir = normalize(gl_LightSource[0].position.xyz);
-    halfDir = normalize(gl_LightSource[0].halfVector.xyz);
     // Only the part in front of the near plane has a picture.
     float nearZ = -gl_ProjectionMatrix[3][2] / (gl_ProjectionMatrix[2][2] - 1.0) - rodRadius;
     if (a.z > nearZ && b.z > nearZ) {
@@ -162,12 +158,12 @@ void main() {
 // faces of a quadric.
 const char kRodFragmentShader[] = R"(
 uniform float rodRadius;
+uniform vec3 lightDir;
+uniform vec3 halfDir;
 varying vec3 rayDir;
 varying vec3 axisStart;
 varying vec3 axisDir;
 varying float axisLength;
-varying vec3 lightDir;
-varying vec3 halfDir;
 void main() {
     vec3 m = rayDir - dot(rayDir, axisDir) * axisDir;
     vec3 q = dot(axisStart, axisDir) * axisDir - axisStart;
@@ -360,6 +356,7 @@ void CImpostorRenderer::PrepareRods(const CLatticeView& view) {
 void CImpostorRenderer::DrawRods(const CLatticeView& view, const DrawValues& v, bool smooth) {
     QOpenGLShaderProgram& program = *m_rodPrograms[smooth];
     program.bind();
+    SetLightUniforms(program);
     m_rodBuffer->bind();
     const int stride = sizeof(RodQuadVertex);
     const int start = program.attributeLocation("start");

@@ -5,3 +5,7 @@
 // one float matrix; without this its rounding adds up, frame after frame, into a
 // slow shear and scale of the scene over a spin left running for hours.
 void Orthonormalise(float matrix[16]);
+
+// How far the rotation part is from a pure rotation: the largest deviation of
+// R^T R from the identity.
+double OrthonormalityError(const float matrix[16]);

@@ -1,6 +1,7 @@
 #include "Measure.h"
 
 #include "LatticeView.h"
+#include "RotationMatrix.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -29,14 +30,5 @@ double YAngle(const CLatticeView& view) {
 }
 
 double RotationDrift(const CLatticeView& view) {
-    const float* m = view.m_rotation; // column-major: column j at m[4 j]
-    double drift = 0;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            double dot = 0;
-            for (int k = 0; k < 3; ++k)
-                dot += double(m[4 * i + k]) * m[4 * j + k];
-            drift = std::max(drift, std::abs(dot - (i == j ? 1.0 : 0.0)));
-        }
-    return drift;
+    return OrthonormalityError(view.m_rotation);
 }

@@ -500,19 +500,6 @@ TEST(CameraSpin, AdvanceSpinKeepsTheAnglesInRange) {
 
 namespace {
 
-// The rotation part's largest deviation of R^T R from the identity.
-double Drift(const float m[16]) {
-    double drift = 0;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            double dot = 0;
-            for (int k = 0; k < 3; ++k)
-                dot += double(m[4 * i + k]) * m[4 * j + k];
-            drift = std::max(drift, std::fabs(dot - (i == j ? 1.0 : 0.0)));
-        }
-    return drift;
-}
-
 // One spin step as the view takes it: a turn about y multiplied in front of the
 // accumulated matrix, in float as glMultMatrixf and glGetFloatv keep it.
 void TurnAboutY(float m[16], double degrees) {
@@ -544,8 +531,8 @@ TEST(CameraRotation, StaysARotationThroughHalfAMillionSpinSteps) {
         TurnAboutY(kept, kStep);
         Orthonormalise(kept);
     }
-    EXPECT_GT(Drift(plain), 1e-4) << "the fault this guards against no longer shows";
-    EXPECT_LT(Drift(kept), 1e-6);
+    EXPECT_GT(OrthonormalityError(plain), 1e-4) << "the fault this guards against no longer shows";
+    EXPECT_LT(OrthonormalityError(kept), 1e-6);
     const double expected = std::fmod(kSteps * kStep, 360.0);
     double angle = std::atan2(kept[8], kept[0]) * 180 / kPi;
     angle -= 360 * std::floor((angle - expected + 180) / 360);
