@@ -66,16 +66,18 @@ TEST_F(ScreenshotTest, CubicPackingWithPlanesOneAndThree) {
     EXPECT_GT(planes.red, 500);
     // The rods show in the gaps between the atoms, in the colours of the planes
     // of their axes; they may as well cover atoms of the same colour.
-    int rodPixels = 0;
+    QImage changed = withRods;
     for (int y = 0; y < withRods.height(); ++y)
         for (int x = 0; x < withRods.width(); ++x) {
             const QColor p = withRods.pixelColor(x, y), q = withoutRods.pixelColor(x, y);
             const bool differs = std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
                                      std::abs(p.blue() - q.blue()) >
                                  60;
-            const HueCounts hue = CountHues(withRods.copy(x, y, 1, 1));
-            rodPixels += differs && (hue.red + hue.blue) > 0;
+            if (!differs)
+                changed.setPixelColor(x, y, QColor(128, 128, 128));
         }
+    const HueCounts rods = CountHues(changed);
+    const int rodPixels = rods.red + rods.blue;
     EXPECT_GT(rodPixels, 1000);
 }
 
