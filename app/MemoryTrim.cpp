@@ -7,7 +7,7 @@
 #endif
 
 namespace {
-constexpr int kTrimIntervalMs = 60 * 1000;
+constexpr int kTrimIntervalMs = 20 * 1000;
 }
 
 bool TrimFreeMemory() {

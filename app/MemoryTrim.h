@@ -9,5 +9,7 @@ class QObject;
 // nothing is kept. Returns whether anything was given back.
 bool TrimFreeMemory();
 
-// Trims once a minute while the application runs (a timer owned by parent).
+// Trims every twenty seconds while the application runs (a timer owned by
+// parent): soon after start-up, when the shader compiler has left its holes,
+// and often enough that the pages touched again in between stay few.
 void StartMemoryTrim(QObject* parent);

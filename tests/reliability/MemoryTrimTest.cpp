@@ -1,4 +1,4 @@
-// The heap's free pages go back to the system: the program trims once a minute,
+// The heap's free pages go back to the system: the program trims every twenty seconds,
 // and a trim of a heap full of freed holes lowers the resident size.
 #include "MemoryTrim.h"
 #include "AppFixture.h"
@@ -38,9 +38,9 @@ TEST(MemoryTrim, FreedHolesInTheHeapLeaveTheResidentSize) {
 
 #endif
 
-TEST(MemoryTrim, TheProgramTrimsOnceAMinute) {
+TEST(MemoryTrim, TheProgramTrimsEveryTwentySeconds) {
     auto* timer = App().findChild<QTimer*>(QStringLiteral("memoryTrim"));
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), 60 * 1000);
+    EXPECT_EQ(timer->interval(), 20 * 1000);
 }
