@@ -3,6 +3,7 @@
 // memory must not creep (and, in the AddressSanitizer build, nothing may leak).
 #include "AppFixture.h"
 #include "Measure.h"
+#include "MemoryTrim.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,9 +20,20 @@ constexpr bool kAddressSanitizer = false;
 
 class PropertiesLoopTest : public FrameTest {};
 
+namespace {
+// The resident size once the heap's free pages are given back, as the
+// program's own timer does every twenty seconds. Without the trim a sheet's
+// few megabytes of freed picture buffers count or not depending on whether a
+// timed trim happened to fall just before the sample.
+long RetainedKiB() {
+    TrimFreeMemory();
+    return ResidentKiB();
+}
+} // namespace
+
 TEST_F(PropertiesLoopTest, OpenedAndClosedTwoHundredTimesWithEveryPageShown) {
     constexpr int kRounds = 200, kSettled = 20;
-    long settledKiB = 0;
+    long settledKiB = 0, settledHeapKiB = 0;
     int pagesShown = 0, sheetsSeen = 0;
     for (int round = 0; round < kRounds; ++round) {
         // Copper has a photograph; the bare lattice has none.
@@ -41,16 +53,20 @@ TEST_F(PropertiesLoopTest, OpenedAndClosedTwoHundredTimesWithEveryPageShown) {
             round % 2 ? sheet->accept() : sheet->reject();
         });
         View().ShowProperties(); // modal: returns when the sheet is closed
-        if (round + 1 == kSettled)
-            settledKiB = ResidentKiB();
+        if (round + 1 == kSettled) {
+            settledKiB = RetainedKiB();
+            settledHeapKiB = HeapInUseKiB();
+        }
     }
-    const long growth = ResidentKiB() - settledKiB;
+    const long growth = RetainedKiB() - settledKiB;
+    const long heapGrowth = HeapInUseKiB() - settledHeapKiB;
     std::printf("Properties loop: %d sheets, %d pages shown, memory %ld KiB after %d, "
-                "growth %ld KiB to %d\n",
-                sheetsSeen, pagesShown, settledKiB, kSettled, growth, kRounds);
+                "growth %ld KiB (heap in use %ld KiB) to %d\n",
+                sheetsSeen, pagesShown, settledKiB, kSettled, growth, heapGrowth, kRounds);
     EXPECT_EQ(sheetsSeen, kRounds);
     EXPECT_EQ(pagesShown, 3 * kRounds);
     if (!kAddressSanitizer) {
         EXPECT_LT(growth, 2048) << "KiB of resident memory gained between the 20th and the 200th";
+        EXPECT_LT(heapGrowth, 2048) << "KiB of heap in use gained between the 20th and the 200th";
     }
 }
