@@ -91,6 +91,11 @@ void BM_DrawBlock(benchmark::State& state) {
         total += view->m_lastDrawSeconds;
     }
     view->doneCurrent();
+    // What the fast path left out of the last frame as hidden behind nearer spheres.
+    if (auto* fast = dynamic_cast<CImpostorRenderer*>(view->Renderer())) {
+        state.counters["spheres_left_out"] = fast->SpheresLeftOut();
+        state.counters["quad_area_kept"] = fast->QuadAreaKept();
+    }
     state.SetLabel(kPathNames[path]);
     Record("frame at quality " + std::to_string(state.range(1)), path, total, state.iterations());
 }

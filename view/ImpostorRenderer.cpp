@@ -188,9 +188,9 @@ void main() {
 }
 )";
 
-// Per quad vertex: centre, radius, corner.
+// Per quad vertex: centre and radius; the corners come with each frame.
 struct QuadVertex {
-    float cx, cy, cz, radius, u, v;
+    float cx, cy, cz, radius;
 };
 
 const float kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -300,16 +300,8 @@ void CImpostorRenderer::CollectSpheres(const CLatticeView& view, const DrawValue
 void CImpostorRenderer::Upload(const std::vector<Sphere>& spheres) {
     std::vector<QuadVertex> vertices;
     vertices.reserve(spheres.size() * 4);
-    std::fill(std::begin(m_groupStart), std::end(m_groupStart), 0);
-    int material = 0;
-    for (const Sphere& s : spheres) {
-        while (material < s.material)
-            m_groupStart[++material] = int(vertices.size());
-        for (const auto& c : kCorners)
-            vertices.push_back({s.x, s.y, s.z, s.radius, c[0], c[1]});
-    }
-    while (material < kMaterialCount)
-        m_groupStart[++material] = int(vertices.size());
+    for (const Sphere& s : spheres)
+        vertices.insert(vertices.end(), 4, {s.x, s.y, s.z, s.radius});
     m_buffer->bind();
     m_buffer->allocate(vertices.data(), int(vertices.size() * sizeof(QuadVertex)));
     m_buffer->release();
@@ -381,6 +373,53 @@ void CImpostorRenderer::DrawRods(const CLatticeView& view, const DrawValues& v, 
     program.release();
 }
 
+// What nearer spheres leave of each quad, from the matrices and the viewport
+// of this frame: the corners of every quad vertex and the quads to draw.
+void CImpostorRenderer::ListVisibleParts() {
+    const size_t count = m_uploaded.size();
+    if (m_leaveOutHidden) {
+        GLfloat modelview[16], projection[16];
+        GLint viewport[4];
+        glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+        glGetFloatv(GL_PROJECTION_MATRIX, projection);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        m_eyeSpheres.clear();
+        for (const Sphere& s : m_uploaded) {
+            auto eye = [&](int row) {
+                return double(modelview[row]) * s.x + double(modelview[4 + row]) * s.y +
+                       double(modelview[8 + row]) * s.z + double(modelview[12 + row]);
+            };
+            m_eyeSpheres.push_back({eye(0), eye(1), eye(2), double(s.radius)});
+        }
+        m_hiddenFinder.Find(projection, viewport, m_eyeSpheres, m_parts);
+    } else {
+        m_parts.assign(count, {-1, -1, 1, 1});
+    }
+    m_corners.resize(count * 8);
+    m_visibleIndices.clear();
+    m_spheresLeftOut = 0;
+    double areaKept = 0;
+    size_t k = 0;
+    for (int material = 0; material < kMaterialCount; ++material) {
+        m_visibleStart[material] = int(m_visibleIndices.size());
+        for (; k < count && m_uploaded[k].material == material; ++k) {
+            const CHiddenSpheres::QuadPart& part = m_parts[k];
+            if (part.Empty()) {
+                ++m_spheresLeftOut;
+                continue;
+            }
+            areaKept += double(part.u1 - part.u0) * double(part.v1 - part.v0) / 4;
+            const float corners[8] = {part.u0, part.v0, part.u1, part.v0,
+                                      part.u1, part.v1, part.u0, part.v1};
+            std::copy(std::begin(corners), std::end(corners), m_corners.begin() + long(8 * k));
+            for (unsigned corner = 0; corner < 4; ++corner)
+                m_visibleIndices.push_back(unsigned(4 * k) + corner);
+        }
+    }
+    m_visibleStart[kMaterialCount] = int(m_visibleIndices.size());
+    m_quadAreaKept = count ? areaKept / double(count) : 1;
+}
+
 int CImpostorRenderer::SamplesForQuality(int quality) const {
     return quality <= 5 ? 0 : quality <= 8 ? 2 : 4;
 }
@@ -410,18 +449,20 @@ void CImpostorRenderer::DrawScene(const CLatticeView& view) {
     program.enableAttributeArray(corner);
     program.setAttributeBuffer(center, GL_FLOAT, offsetof(QuadVertex, cx), 3, stride);
     program.setAttributeBuffer(radius, GL_FLOAT, offsetof(QuadVertex, radius), 1, stride);
-    program.setAttributeBuffer(corner, GL_FLOAT, offsetof(QuadVertex, u), 2, stride);
+    m_buffer->release();
+    // The corners and indices change with every frame: client memory.
+    ListVisibleParts();
+    program.setAttributeArray(corner, m_corners.data(), 2);
     for (int material = 0; material < kMaterialCount; ++material) {
-        const int first = m_groupStart[material], end = m_groupStart[material + 1];
+        const int first = m_visibleStart[material], end = m_visibleStart[material + 1];
         if (end > first) {
             UseMaterial(view.m_materials[material]);
-            glDrawArrays(GL_QUADS, first, end - first);
+            glDrawElements(GL_QUADS, end - first, GL_UNSIGNED_INT, m_visibleIndices.data() + first);
         }
     }
     program.disableAttributeArray(center);
     program.disableAttributeArray(radius);
     program.disableAttributeArray(corner);
-    m_buffer->release();
     program.release();
 
     // The wire-frame highlight through its quadric, in the fixed pipeline.

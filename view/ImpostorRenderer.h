@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HiddenSpheres.h"
 #include "SceneRenderer.h"
 
 #include <memory>
@@ -12,7 +13,9 @@ class QOpenGLBuffer;
 // fragment shader that writes its true depth and lights it from the fixed-function
 // light and material state, so the materials, schemes and light act unchanged.
 // All spheres of one material go in one draw call from one buffer, which is
-// uploaded again only when the scene or the radii change. The rods are ray-cast
+// uploaded again only when the scene or the radii change; each frame the quads
+// are cut down to what nearer spheres do not hide, and hidden spheres are left
+// out. The rods are ray-cast
 // open tubes in the same way; the highlight and the lines are drawn as the
 // classic renderer draws them.
 class CImpostorRenderer : public CSceneRenderer {
@@ -29,9 +32,15 @@ public:
     // Brings the sphere buffer in step with the view's scene; DrawScene starts with it.
     void Prepare(const CLatticeView& view);
 
-    // Spheres drawn in the last frame (coincident copies once), for tests.
+    // Distinct spheres of the last frame (coincident copies once), how many of
+    // them were left out as hidden, and the share of the quads' area kept; for
+    // tests and the benchmark.
     int SpheresDrawn() const { return m_spheresDrawn; }
+    int SpheresLeftOut() const { return m_spheresLeftOut; }
+    double QuadAreaKept() const { return m_quadAreaKept; }
     int Uploads() const { return m_uploads; }
+    // Hidden parts are left out unless this is switched off (tests compare).
+    void SetLeaveOutHidden(bool leaveOut) { m_leaveOutHidden = leaveOut; }
 
     // One sphere: centre, radius (model units), and its material.
     struct Sphere {
@@ -46,6 +55,7 @@ public:
 
 private:
     void Upload(const std::vector<Sphere>& spheres);
+    void ListVisibleParts();
     void PrepareRods(const CLatticeView& view);
     void DrawRods(const CLatticeView& view, const DrawValues& v, bool smooth);
 
@@ -54,7 +64,17 @@ private:
     std::unique_ptr<QOpenGLBuffer> m_buffer;
     std::vector<Sphere> m_collected; // this frame's, kept for its capacity
     std::vector<Sphere> m_uploaded;
-    int m_groupStart[8] = {}; // first quad vertex of each material, and the end
+    // This frame's corners of every quad vertex and the indices of the quads
+    // drawn, by material, with the first of each material and the end.
+    CHiddenSpheres m_hiddenFinder;
+    std::vector<CHiddenSpheres::EyeSphere> m_eyeSpheres;
+    std::vector<CHiddenSpheres::QuadPart> m_parts;
+    std::vector<float> m_corners;
+    std::vector<unsigned> m_visibleIndices;
+    int m_visibleStart[8] = {};
+    bool m_leaveOutHidden = true;
+    int m_spheresLeftOut = 0;
+    double m_quadAreaKept = 1;
     // The rods: one quad each, a range per axis, uploaded again when a rod moves.
     std::unique_ptr<QOpenGLBuffer> m_rodBuffer;
     std::unique_ptr<QOpenGLShaderProgram> m_rodPrograms[2];

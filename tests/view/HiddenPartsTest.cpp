@@ -1,0 +1,99 @@
+// The fast renderer leaves out what nearer spheres hide: the picture must be
+// the one it draws with every quad whole, and the block must lose enough to
+// matter.
+#include "ImpostorRenderer.h"
+#include "RendererChoice.h"
+#include "ViewFixture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+struct Orientation {
+    const char* name;
+    std::function<void(CLatticeView&)> set;
+};
+
+const Orientation kOrientations[] = {
+    {"home", [](CLatticeView& v) { v.SetHomeOrientation(); }},
+    {"edge", [](CLatticeView& v) { v.SetEdgeOrientation(); }},
+    {"vertex", [](CLatticeView& v) { v.SetVertexOrientation(); }},
+    {"vertex forward", [](CLatticeView& v) { v.SetVertexForwardOrientation(); }},
+};
+
+// Pixels of two frames more than `levels` apart in some channel.
+int DifferingPixels(const QImage& a, const QImage& b, int levels) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            differing += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                   std::abs(qBlue(p) - qBlue(q))}) > levels;
+        }
+    return differing;
+}
+
+class HiddenPartsTest : public ViewTest {
+protected:
+    void SetUp() override {
+        SetRequestedRenderer(RendererKind::Fast);
+        ViewTest::SetUp();
+        Show(480, 360);
+        m_fast = dynamic_cast<CImpostorRenderer*>(m_view->Renderer());
+        if (!m_fast)
+            GTEST_SKIP() << "no GLSL 1.20: the fast renderer is not in use";
+    }
+    void TearDown() override {
+        ViewTest::TearDown();
+        SetRequestedRenderer(RendererKind::Fast);
+    }
+    CImpostorRenderer* m_fast = nullptr;
+};
+
+// The cut quads interpolate their rays a little differently, which moves the
+// shading of a pixel by a level now and then, and can move a pixel of an
+// outline; a part left out wrongly shows as a patch of pixels far apart.
+TEST_F(HiddenPartsTest, LeavingOutWhatIsHiddenChangesNoPixel) {
+    m_view->m_multipleCells = 1;
+    Load(*m_view, kSodiumChloride);
+    for (int quality : {1, 10}) {
+        m_view->m_quality = quality;
+        for (const Orientation& o : kOrientations) {
+            o.set(*m_view);
+            m_fast->SetLeaveOutHidden(false);
+            const QImage whole = Frame();
+            m_fast->SetLeaveOutHidden(true);
+            const QImage cut = Frame();
+            const int differing = DifferingPixels(whole, cut, 0);
+            const int farApart = DifferingPixels(whole, cut, 16);
+            std::printf("quality %d, %s: %d spheres left out, %.0f%% of the quads' area kept, "
+                        "%d pixels differ, %d by more than 16 levels\n",
+                        quality, o.name, m_fast->SpheresLeftOut(), 100 * m_fast->QuadAreaKept(),
+                        differing, farApart);
+            EXPECT_LE(farApart, 4) << "quality " << quality << ", " << o.name;
+            EXPECT_LE(differing, 200) << "quality " << quality << ", " << o.name;
+        }
+    }
+}
+
+// At the benchmark's size, where a sphere spans many tiles.
+TEST_F(HiddenPartsTest, TheBlockLosesItsInnerAtomsAndMuchOfTheSecondLayer) {
+    Show(800, 600);
+    m_view->m_multipleCells = 1;
+    Load(*m_view, kSodiumChloride);
+    Frame();
+    EXPECT_EQ(m_fast->SpheresDrawn(), 63 + 62);
+    EXPECT_GE(m_fast->SpheresLeftOut(), 20);
+    EXPECT_LT(m_fast->QuadAreaKept(), 0.65);
+
+    // One cell seen from its corner hides nothing whole.
+    m_view->m_multipleCells = 0;
+    Load(*m_view, kPrimitiveCubic);
+    Frame();
+    EXPECT_EQ(m_fast->SpheresLeftOut(), 0);
+}
+
+} // namespace

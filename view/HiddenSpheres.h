@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+// Finds how much of each sphere's quad of a perspective view nearer spheres do
+// not hide. Every fragment of a hidden part would fail the depth test, so
+// leaving it out changes no pixel and no depth value, while a software
+// renderer, which shades a fragment before it tests a depth the shader writes,
+// saves all of its work. In a block of atoms the atoms inside are hidden, and
+// most of each atom just behind the front ones.
+//
+// The window is cut into small tiles. A tile is exposed for a sphere when it
+// could touch the sphere's outline, widened by a margin for smoothed outlines
+// and sample positions, and does not lie wholly inside the outline and the quad
+// of one sphere whose every point is nearer than any point of this one. What
+// is kept of the quad is the rectangle round its exposed tiles; a sphere
+// without any is hidden. Each sphere stays one quad: on a software renderer
+// every further primitive costs more than the pixels it would save.
+class CHiddenSpheres {
+public:
+    // A sphere in eye space, as the vertex shader places it.
+    struct EyeSphere {
+        double x, y, z, radius;
+    };
+    // The kept part of a quad in its corner coordinates (-1 to 1 across it).
+    struct QuadPart {
+        float u0, v0, u1, v1;
+        bool Empty() const { return !(u0 < u1 && v0 < v1); }
+    };
+
+    // projection: the column-major GL matrix; viewport: x, y, width, height in
+    // window pixels. parts gets one part per sphere, the whole quad wherever
+    // nothing can be proved hidden (and everywhere when the projection is not
+    // a perspective frustum), an empty one for a hidden sphere.
+    void Find(const float projection[16], const int viewport[4],
+              const std::vector<EyeSphere>& spheres, std::vector<QuadPart>& parts);
+
+private:
+    // Per tile: the distance from the eye of the nearest sphere that covers
+    // the whole tile, its centre's distance (no point of it that is seen lies
+    // farther), or infinity.
+    std::vector<double> m_tileCover;
+};
