@@ -145,50 +145,84 @@ void BM_RebuildSphereBuffer(benchmark::State& state) {
     Record("sphere buffer rebuild", kFast, seconds, state.iterations());
 }
 
+// Starts a program that reports "first frame" and later "peak rss KiB N" (the
+// program's ORBILITE_STARTUP_PROBE, or the bare widget), in a fresh settings
+// folder. Gives the seconds to the first frame and the peak, or false.
+bool RunProbe(const QString& program, const QProcessEnvironment& extra, double& firstFrame,
+              double& peakKiB) {
+    QTemporaryDir settings;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(extra);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    process.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {});
+    firstFrame = -1;
+    QByteArray output;
+    while (process.state() != QProcess::NotRunning || process.bytesAvailable()) {
+        process.waitForReadyRead(50);
+        output += process.readAllStandardOutput();
+        if (firstFrame < 0 && output.contains("first frame"))
+            firstFrame = clock.nsecsElapsed() / 1e9;
+        if (output.contains("peak rss KiB") && output.endsWith('\n'))
+            break;
+        if (clock.elapsed() > 20000)
+            break;
+    }
+    process.waitForFinished(5000);
+    const int at = output.indexOf("peak rss KiB ");
+    if (firstFrame < 0 || at < 0)
+        return false;
+    peakKiB = output.mid(at + 13).trimmed().toDouble();
+    return true;
+}
+
+QString BesideTheBenchmark(const char* name) {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+}
+
 // Seconds from starting the program to its first frame on screen, and its peak
-// resident memory after a second of the largest scene spinning, in a fresh
-// settings folder. The program reports both itself (ORBILITE_STARTUP_PROBE).
+// resident memory after a second of the largest scene spinning.
 void BM_StartUp(benchmark::State& state) {
     const int path = int(state.range(0));
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/orbilite");
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("ORBILITE_STARTUP_PROBE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("ORBILITE_RENDERER"), QLatin1String(kPathNames[path]));
     double total = 0, peakKiB = 0;
     for (auto _ : state) {
-        QTemporaryDir settings;
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ORBILITE_STARTUP_PROBE"), QStringLiteral("1"));
-        env.insert(QStringLiteral("ORBILITE_RENDERER"), QLatin1String(kPathNames[path]));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
-        process.setProcessEnvironment(env);
-        QElapsedTimer clock;
-        clock.start();
-        process.start(program, {});
-        double firstFrame = -1;
-        QByteArray output;
-        while (process.state() != QProcess::NotRunning || process.bytesAvailable()) {
-            process.waitForReadyRead(50);
-            output += process.readAllStandardOutput();
-            if (firstFrame < 0 && output.contains("first frame"))
-                firstFrame = clock.nsecsElapsed() / 1e9;
-            if (output.contains("peak rss KiB") && output.endsWith('\n'))
-                break;
-            if (clock.elapsed() > 20000)
-                break;
-        }
-        process.waitForFinished(5000);
-        const int at = output.indexOf("peak rss KiB ");
-        if (firstFrame < 0 || at < 0) {
+        double firstFrame = 0, peak = 0;
+        if (!RunProbe(BesideTheBenchmark("orbilite"), env, firstFrame, peak)) {
             state.SkipWithError("the program did not report its first frame");
             return;
         }
         state.SetIterationTime(firstFrame);
         total += firstFrame;
-        peakKiB = std::max(peakKiB, output.mid(at + 13).trimmed().toDouble());
+        peakKiB = std::max(peakKiB, peak);
     }
     state.SetLabel(kPathNames[path]);
     state.counters["peak_MiB"] = peakKiB / 1024;
     Record("start-up to first frame", path, total, state.iterations());
     g_results[path]["peak memory (MiB, not ms)"] = peakKiB / 1024;
+}
+
+// The same figures of the bare widget: what any Qt program drawing with GLSL
+// in a QOpenGLWidget of this size takes here before it does anything of its own.
+double g_barePeakMiB = -1;
+void BM_BareWidget(benchmark::State& state) {
+    double peakKiB = 0;
+    for (auto _ : state) {
+        double firstFrame = 0, peak = 0;
+        if (!RunProbe(BesideTheBenchmark("orbilite_bare_gl"), {}, firstFrame, peak)) {
+            state.SkipWithError("the bare widget did not report its first frame");
+            return;
+        }
+        state.SetIterationTime(firstFrame);
+        peakKiB = std::max(peakKiB, peak);
+    }
+    state.counters["peak_MiB"] = peakKiB / 1024;
+    g_barePeakMiB = peakKiB / 1024;
 }
 
 // Quality 10 of the classic path takes seconds a frame on Mesa's software
@@ -213,6 +247,7 @@ BENCHMARK(BM_StartUp)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWidget)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void PrintRatios() {
     std::printf("\n%-26s %12s %12s %8s\n", "figure (ms)", "fast", "classic", "ratio");
@@ -227,6 +262,9 @@ void PrintRatios() {
     for (const auto& [figure, classic] : g_results[kClassic])
         if (!g_results[kFast].count(figure))
             std::printf("%-26s %12s %12.3f %8s\n", figure.c_str(), "-", classic, "-");
+    if (g_barePeakMiB > 0)
+        std::printf("peak memory of a bare QOpenGLWidget drawing one GLSL sphere: %.1f MiB\n",
+                    g_barePeakMiB);
 }
 
 } // namespace
