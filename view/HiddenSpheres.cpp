@@ -95,6 +95,15 @@ struct Range {
 
 } // namespace
 
+bool CHiddenSpheres::MeasureFrustum(const float projection[16], const int viewport[4],
+                                    FrustumScale& scale) {
+    Frustum f;
+    if (!MakeFrustum(projection, viewport, f))
+        return false;
+    scale = {std::max(std::abs(f.scaleX), std::abs(f.scaleY)), f.nearZ, f.farZ};
+    return true;
+}
+
 void CHiddenSpheres::Find(const float projection[16], const int viewport[4],
                           const std::vector<EyeSphere>& spheres, std::vector<QuadPart>& parts) {
     const QuadPart whole{-1, -1, 1, 1}, none{0, 0, 0, 0};

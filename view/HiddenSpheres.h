@@ -35,6 +35,14 @@ public:
     void Find(const float projection[16], const int viewport[4],
               const std::vector<EyeSphere>& spheres, std::vector<QuadPart>& parts);
 
+    // Of a perspective frustum: the larger side of a pixel on the image plane
+    // one unit from the eye, and the distances of the clip planes.
+    struct FrustumScale {
+        double pixel, nearZ, farZ;
+    };
+    static bool MeasureFrustum(const float projection[16], const int viewport[4],
+                               FrustumScale& scale);
+
 private:
     // Per tile: the distance from the eye of the nearest sphere that covers
     // the whole tile, its centre's distance (no point of it that is seen lies

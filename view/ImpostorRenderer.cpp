@@ -14,6 +14,8 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -109,15 +111,18 @@ void main() {
 // A rod is one quad on the image plane (z = -1 in eye space) that holds the
 // pictures of both end caps, so it covers the tube from any side, end-on too.
 // Built at w = 1, its ray directions interpolate linearly across the screen.
+// A quad may hold only a piece of its rod (fractions of the way from start to
+// end); the axis is still the whole rod's, so a piece is drawn to the last bit
+// as the whole rod would be.
 const char kRodVertexShader[] = R"(#version 120
 attribute vec3 start;
 attribute vec3 end;
+attribute vec2 piece;
 attribute vec2 corner;
 uniform float rodRadius;
-varying vec3 rayDir;
 varying vec3 axisStart;
 varying vec3 axisDir;
-varying float axisLength;
+varying vec2 pieceRange;
 // Image-plane radius of a sphere of the rod's radius about p, with the margin of
 // the sphere quads.
 float ImageRadius(vec3 p) {
@@ -125,16 +130,18 @@ float ImageRadius(vec3 p) {
     return rodRadius * sqrt(d2 / max(d2 - rodRadius * rodRadius, 1e-12)) * 1.02 / -p.z;
 }
 void main() {
-    vec3 a = (gl_ModelViewMatrix * vec4(start, 1.0)).xyz;
-    vec3 b = (gl_ModelViewMatrix * vec4(end, 1.0)).xyz;
-    axisStart = a;
-    axisLength = length(b - a);
-    axisDir = (b - a) / max(axisLength, 1e-12);
+    vec3 rodStart = (gl_ModelViewMatrix * vec4(start, 1.0)).xyz;
+    vec3 rodEnd = (gl_ModelViewMatrix * vec4(end, 1.0)).xyz;
+    float axisLength = length(rodEnd - rodStart);
+    axisStart = rodStart;
+    axisDir = (rodEnd - rodStart) / max(axisLength, 1e-12);
+    pieceRange = piece * axisLength;
+    vec3 a = rodStart + (rodEnd - rodStart) * piece.x;
+    vec3 b = rodStart + (rodEnd - rodStart) * piece.y;
     // Only the part in front of the near plane has a picture.
     float nearZ = -gl_ProjectionMatrix[3][2] / (gl_ProjectionMatrix[2][2] - 1.0) - rodRadius;
     if (a.z > nearZ && b.z > nearZ) {
         gl_Position = vec4(2.0, 2.0, 0.0, 1.0);
-        rayDir = vec3(0.0, 0.0, -1.0);
         return;
     }
     if (a.z > nearZ)
@@ -147,8 +154,7 @@ void main() {
     along = dot(along, along) > 1e-16 ? normalize(along) : vec2(1.0, 0.0);
     vec2 across = vec2(-along.y, along.x) * max(ra, rb);
     vec2 p = (corner.y < 0.0 ? pa - along * ra : pb + along * rb) + across * corner.x;
-    rayDir = vec3(p, -1.0);
-    vec4 clip = gl_ProjectionMatrix * vec4(rayDir, 1.0);
+    vec4 clip = gl_ProjectionMatrix * vec4(p, -1.0, 1.0);
     gl_Position = vec4(clip.xy / clip.w, 0.0, 1.0);
 }
 )";
@@ -160,26 +166,33 @@ const char kRodFragmentShader[] = R"(
 uniform float rodRadius;
 uniform vec3 lightDir;
 uniform vec3 halfDir;
-varying vec3 rayDir;
+// The ray through the pixel comes from the pixel's window position, not from
+// the quad: a rod then has the same outline whichever piece of it is drawn.
+uniform vec4 windowToRay; // ray x, y = window x, y * xy + zw; z = -1
 varying vec3 axisStart;
 varying vec3 axisDir;
-varying float axisLength;
+varying vec2 pieceRange;
 void main() {
+    vec3 rayDir = vec3(gl_FragCoord.xy * windowToRay.xy + windowToRay.zw, -1.0);
     vec3 m = rayDir - dot(rayDir, axisDir) * axisDir;
     vec3 q = dot(axisStart, axisDir) * axisDir - axisStart;
     float mm = dot(m, m);
     float mq = dot(m, q);
-    float disc = mq * mq - mm * (dot(q, q) - rodRadius * rodRadius);
+    // mq^2 - mm (q.q - r^2) with the cancellation done exactly: |q| is the
+    // viewer's distance from the axis, many thousand times the radius, and the
+    // plain form would lose the radius to float rounding.
+    vec3 mxq = cross(m, q);
+    float disc = mm * rodRadius * rodRadius - dot(mxq, mxq);
     float coverage = EdgeCoverage(disc);
     if (coverage <= 0.0 || mm < 1e-12)
         discard;
     float root = sqrt(max(disc, 0.0));
     vec3 hit = rayDir * ((-mq - root) / mm);
     float s = dot(hit - axisStart, axisDir);
-    if (s < 0.0 || s > axisLength) {
+    if (s < pieceRange.x || s > pieceRange.y) {
         hit = rayDir * ((-mq + root) / mm);
         s = dot(hit - axisStart, axisDir);
-        if (s < 0.0 || s > axisLength)
+        if (s < pieceRange.x || s > pieceRange.y)
             discard;
     }
     gl_FragDepth = WindowDepth(hit);
@@ -206,15 +219,28 @@ void SetLightUniforms(QOpenGLShaderProgram& program) {
     program.setUniformValue("halfDir", (light + QVector3D(0, 0, 1)).normalized());
 }
 
+// The map from a window position to the ray through it on the plane z = -1 in
+// eye space, for a glFrustum or gluPerspective projection: ndc x = m0 X - m8.
+void SetWindowToRay(QOpenGLShaderProgram& program) {
+    GLfloat m[16];
+    GLint viewport[4];
+    glGetFloatv(GL_PROJECTION_MATRIX, m);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const float w = float(std::max(viewport[2], 1)), h = float(std::max(viewport[3], 1));
+    program.setUniformValue("windowToRay", 2 / (w * m[0]), 2 / (h * m[5]),
+                            (m[8] - 1 - 2 * float(viewport[0]) / w) / m[0],
+                            (m[9] - 1 - 2 * float(viewport[1]) / h) / m[5]);
+}
+
 } // namespace
 
-// Per rod quad vertex: the two ends of the axis, corner.
+// Per rod quad vertex: the two ends of the axis, the piece drawn, corner.
 struct CImpostorRenderer::RodQuadVertex {
-    float start[3], end[3], u, v;
+    float start[3], end[3], from, to, u, v;
     bool operator==(const RodQuadVertex& o) const {
         return std::equal(std::begin(start), std::end(start), std::begin(o.start)) &&
-               std::equal(std::begin(end), std::end(end), std::begin(o.end)) && u == o.u &&
-               v == o.v;
+               std::equal(std::begin(end), std::end(end), std::begin(o.end)) && from == o.from &&
+               to == o.to && u == o.u && v == o.v;
     }
     bool operator!=(const RodQuadVertex& o) const { return !(*this == o); }
 };
@@ -319,24 +345,81 @@ void CImpostorRenderer::Prepare(const CLatticeView& view) {
     m_spheresDrawn = int(m_collected.size());
 }
 
-// The rod quads of all three axes, uploaded again only when a rod moved.
-void CImpostorRenderer::PrepareRods(const CLatticeView& view) {
+// How deep inside a sphere a cut of a rod must lie for the sphere to be whole
+// at every pixel the cut part could reach, in model units: two pixels at the
+// farthest the scene can be. The bound holds for every turn of the scene about
+// its origin, so a spin does not upload the rods again. Infinite, for no cut,
+// where some sphere may cross a clip plane or the projection is no frustum,
+// and in multisampled frames: there a rod's smoothed outline reaches pixels
+// whose rays pass beside the tube at a point of a cut part, and the cut would
+// take those faint pixels away.
+double CImpostorRenderer::RodCutMargin(bool smooth) const {
+    constexpr double kNoCut = std::numeric_limits<double>::infinity();
+    if (smooth)
+        return kNoCut;
+    GLfloat modelview[16], projection[16];
+    GLint viewport[4];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    CHiddenSpheres::FrustumScale frustum;
+    if (!m_leaveOutHidden || !CHiddenSpheres::MeasureFrustum(projection, viewport, frustum))
+        return kNoCut;
+    const double scale =
+        std::sqrt(double(modelview[0]) * modelview[0] + double(modelview[1]) * modelview[1] +
+                  double(modelview[2]) * modelview[2]);
+    double extent = 0;
+    for (const Ball& b : m_rodBalls)
+        extent = std::max(extent, std::sqrt(b.x * b.x + b.y * b.y + b.z * b.z) + b.radius);
+    extent *= scale;
+    const double tx = modelview[12], ty = modelview[13], tz = modelview[14];
+    const double farthest = std::sqrt(tx * tx + ty * ty + tz * tz) + extent;
+    if (!(scale > 0) || -tz - extent <= frustum.nearZ || farthest >= frustum.farZ)
+        return kNoCut;
+    return 2 * frustum.pixel * farthest / scale;
+}
+
+// The rod quads of all three axes, one for each piece not hidden inside the
+// spheres; uploaded again only when a piece moved.
+void CImpostorRenderer::PrepareRods(const CLatticeView& view, const DrawValues& v, bool smooth) {
     const CLattice& lattice = view.m_lattice;
     const RodList* lists[3] = {&lattice.m_edgeRodsA, &lattice.m_edgeRodsB, &lattice.m_edgeRodsC};
+    m_rodBalls.clear();
+    for (const Sphere& s : m_uploaded)
+        m_rodBalls.push_back({s.x, s.y, s.z, s.radius});
+    const double margin = RodCutMargin(smooth);
     std::vector<RodQuadVertex>& quads = m_rodQuads;
     quads.clear();
+    double fullLength = 0, keptLength = 0;
     for (int axis = 0; axis < 3; ++axis) {
         m_rodStart[axis] = int(quads.size());
         for (const CRod* rod : *lists[axis]) {
             const RodAxis line = AxisOfRod(*rod);
-            for (const auto& c : kCorners)
-                quads.push_back({{line.start[0], line.start[1], line.start[2]},
-                                 {line.end[0], line.end[1], line.end[2]},
-                                 c[0],
-                                 c[1]});
+            VisibleRodPieces(line, v.rodRadius, m_rodBalls, margin, m_rodPieces);
+            double length = 0;
+            for (int i = 0; i < 3; ++i)
+                length +=
+                    (double(line.end[i]) - line.start[i]) * (double(line.end[i]) - line.start[i]);
+            length = std::sqrt(length);
+            fullLength += length;
+            for (const RodPiece& piece : m_rodPieces) {
+                keptLength += piece.to - piece.from;
+                RodQuadVertex corner = {{line.start[0], line.start[1], line.start[2]},
+                                        {line.end[0], line.end[1], line.end[2]},
+                                        float(piece.from / length),
+                                        float(piece.to / length),
+                                        0,
+                                        0};
+                for (const auto& c : kCorners) {
+                    corner.u = c[0];
+                    corner.v = c[1];
+                    quads.push_back(corner);
+                }
+            }
         }
     }
     m_rodStart[3] = int(quads.size());
+    m_rodLengthKept = fullLength > 0 ? keptLength / fullLength : 1;
     if (quads == m_rodUploaded)
         return;
     m_rodBuffer->bind();
@@ -353,13 +436,17 @@ void CImpostorRenderer::DrawRods(const CLatticeView& view, const DrawValues& v, 
     const int stride = sizeof(RodQuadVertex);
     const int start = program.attributeLocation("start");
     const int end = program.attributeLocation("end");
+    const int piece = program.attributeLocation("piece");
     const int corner = program.attributeLocation("corner");
     program.setUniformValue("rodRadius", float(v.rodRadius));
+    SetWindowToRay(program);
     program.enableAttributeArray(start);
     program.enableAttributeArray(end);
+    program.enableAttributeArray(piece);
     program.enableAttributeArray(corner);
     program.setAttributeBuffer(start, GL_FLOAT, offsetof(RodQuadVertex, start), 3, stride);
     program.setAttributeBuffer(end, GL_FLOAT, offsetof(RodQuadVertex, end), 3, stride);
+    program.setAttributeBuffer(piece, GL_FLOAT, offsetof(RodQuadVertex, from), 2, stride);
     program.setAttributeBuffer(corner, GL_FLOAT, offsetof(RodQuadVertex, u), 2, stride);
     for (int axis = 0; axis < 3; ++axis) {
         UseMaterial(view.m_materials[kPlane1Material + axis]);
@@ -368,6 +455,7 @@ void CImpostorRenderer::DrawRods(const CLatticeView& view, const DrawValues& v, 
     }
     program.disableAttributeArray(start);
     program.disableAttributeArray(end);
+    program.disableAttributeArray(piece);
     program.disableAttributeArray(corner);
     m_rodBuffer->release();
     program.release();
@@ -472,7 +560,7 @@ void CImpostorRenderer::DrawScene(const CLatticeView& view) {
         lattice.m_latticeAtoms.GetHead()->Draw(GLU_LINE, 20, 10, v.highlightRadius);
     }
     if (view.m_showRods) {
-        PrepareRods(view);
+        PrepareRods(view, v, smooth);
         DrawRods(view, v, smooth);
     }
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HiddenSpheres.h"
+#include "RodPieces.h"
 #include "SceneRenderer.h"
 
 #include <memory>
@@ -33,9 +34,10 @@ public:
     void Prepare(const CLatticeView& view);
 
     // Distinct spheres of the last frame (coincident copies once), how many of
-    // them were left out as hidden, and the share of the quads' area kept; for
-    // tests and the benchmark.
+    // them were left out as hidden, the share of the quads' area kept, and the
+    // share of the rods' length kept; for tests and the benchmark.
     int SpheresDrawn() const { return m_spheresDrawn; }
+    double RodLengthKept() const { return m_rodLengthKept; }
     int SpheresLeftOut() const { return m_spheresLeftOut; }
     double QuadAreaKept() const { return m_quadAreaKept; }
     int Uploads() const { return m_uploads; }
@@ -56,7 +58,8 @@ public:
 private:
     void Upload(const std::vector<Sphere>& spheres);
     void ListVisibleParts();
-    void PrepareRods(const CLatticeView& view);
+    void PrepareRods(const CLatticeView& view, const DrawValues& v, bool smooth);
+    double RodCutMargin(bool smooth) const;
     void DrawRods(const CLatticeView& view, const DrawValues& v, bool smooth);
 
     // Each program twice: hard outlines, and outlines smoothed for multisampling.
@@ -80,8 +83,11 @@ private:
     std::unique_ptr<QOpenGLShaderProgram> m_rodPrograms[2];
     struct RodQuadVertex;
     std::vector<RodQuadVertex> m_rodQuads; // this frame's, kept for its capacity
+    std::vector<Ball> m_rodBalls;
+    std::vector<RodPiece> m_rodPieces;
     std::vector<RodQuadVertex> m_rodUploaded;
     int m_rodStart[4] = {};
+    double m_rodLengthKept = 1;
     int m_spheresDrawn = 0;
     int m_uploads = 0;
 };

@@ -1,6 +1,7 @@
-// The fast renderer leaves out what nearer spheres hide: the picture must be
-// the one it draws with every quad whole, and the block must lose enough to
-// matter.
+// The fast renderer leaves out what nearer spheres hide and, in frames that are
+// not multisampled, the parts of the rods inside the atoms: the picture must
+// be the one it draws with every quad and rod whole, and the block must lose
+// enough to matter.
 #include "ImpostorRenderer.h"
 #include "RendererChoice.h"
 #include "ViewFixture.h"
@@ -53,28 +54,34 @@ protected:
     CImpostorRenderer* m_fast = nullptr;
 };
 
-// The cut quads interpolate their rays a little differently, which moves the
-// shading of a pixel by a level now and then, and can move a pixel of an
-// outline; a part left out wrongly shows as a patch of pixels far apart.
+// The cut quads and rods interpolate their rays a little differently, which
+// moves the shading of a pixel by a level now and then, and can move a pixel of
+// an outline; a part left out wrongly shows as a patch of pixels far apart.
 TEST_F(HiddenPartsTest, LeavingOutWhatIsHiddenChangesNoPixel) {
     m_view->m_multipleCells = 1;
-    Load(*m_view, kSodiumChloride);
-    for (int quality : {1, 10}) {
-        m_view->m_quality = quality;
-        for (const Orientation& o : kOrientations) {
-            o.set(*m_view);
-            m_fast->SetLeaveOutHidden(false);
-            const QImage whole = Frame();
-            m_fast->SetLeaveOutHidden(true);
-            const QImage cut = Frame();
-            const int differing = DifferingPixels(whole, cut, 0);
-            const int farApart = DifferingPixels(whole, cut, 16);
-            std::printf("quality %d, %s: %d spheres left out, %.0f%% of the quads' area kept, "
-                        "%d pixels differ, %d by more than 16 levels\n",
-                        quality, o.name, m_fast->SpheresLeftOut(), 100 * m_fast->QuadAreaKept(),
-                        differing, farApart);
-            EXPECT_LE(farApart, 4) << "quality " << quality << ", " << o.name;
-            EXPECT_LE(differing, 200) << "quality " << quality << ", " << o.name;
+    for (bool largeAtoms : {true, false}) {
+        // Small atoms leave most of each rod in sight, and its cuts at the atoms.
+        m_view->m_largeAtoms = largeAtoms;
+        Load(*m_view, kSodiumChloride);
+        for (int quality : {1, 5, 10}) {
+            m_view->m_quality = quality;
+            for (const Orientation& o : kOrientations) {
+                o.set(*m_view);
+                m_fast->SetLeaveOutHidden(false);
+                const QImage whole = Frame();
+                m_fast->SetLeaveOutHidden(true);
+                const QImage cut = Frame();
+                const int differing = DifferingPixels(whole, cut, 0);
+                const int farApart = DifferingPixels(whole, cut, 16);
+                std::printf("%s atoms, quality %d, %s: %d spheres left out, %.0f%% of the quads' "
+                            "area and %.0f%% of the rods kept, %d pixels differ, %d by more "
+                            "than 16 levels\n",
+                            largeAtoms ? "large" : "small", quality, o.name,
+                            m_fast->SpheresLeftOut(), 100 * m_fast->QuadAreaKept(),
+                            100 * m_fast->RodLengthKept(), differing, farApart);
+                EXPECT_LE(farApart, 2) << quality << ", " << o.name;
+                EXPECT_LE(differing, 200) << quality << ", " << o.name;
+            }
         }
     }
 }
@@ -88,6 +95,7 @@ TEST_F(HiddenPartsTest, TheBlockLosesItsInnerAtomsAndMuchOfTheSecondLayer) {
     EXPECT_EQ(m_fast->SpheresDrawn(), 63 + 62);
     EXPECT_GE(m_fast->SpheresLeftOut(), 20);
     EXPECT_LT(m_fast->QuadAreaKept(), 0.65);
+    EXPECT_LT(m_fast->RodLengthKept(), 0.2); // the rods run inside the large atoms
 
     // One cell seen from its corner hides nothing whole.
     m_view->m_multipleCells = 0;
