@@ -72,16 +72,17 @@ struct Cone {
     }
 };
 
-// Half the side of a sphere's quad in eye space, as the vertex shader makes it;
-// the quad lies in the plane through the centre facing the eye.
-double QuadHalfSide(const CHiddenSpheres::EyeSphere& s) {
+// Half the side of a sphere's quad in eye space, as the vertex shader makes it,
+// with `outline` on the image plane round it; the quad lies in the plane
+// through the centre facing the eye.
+double QuadHalfSide(const CHiddenSpheres::EyeSphere& s, double outline) {
     const double d2 = s.x * s.x + s.y * s.y + s.z * s.z;
-    return s.radius * std::sqrt(d2 / (d2 - s.radius * s.radius)) * kQuadMargin;
+    return s.radius * std::sqrt(d2 / (d2 - s.radius * s.radius)) * kQuadMargin + outline * -s.z;
 }
 
 // The window rectangle of a sphere's whole quad.
-Rect QuadRect(const CHiddenSpheres::EyeSphere& s, const Frustum& f) {
-    const double half = QuadHalfSide(s);
+Rect QuadRect(const CHiddenSpheres::EyeSphere& s, const Frustum& f, double outline) {
+    const double half = QuadHalfSide(s, outline);
     const double ax = f.WindowX((s.x - half) / -s.z), bx = f.WindowX((s.x + half) / -s.z);
     const double ay = f.WindowY((s.y - half) / -s.z), by = f.WindowY((s.y + half) / -s.z);
     return {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
@@ -105,7 +106,8 @@ bool CHiddenSpheres::MeasureFrustum(const float projection[16], const int viewpo
 }
 
 void CHiddenSpheres::Find(const float projection[16], const int viewport[4],
-                          const std::vector<EyeSphere>& spheres, std::vector<QuadPart>& parts) {
+                          const std::vector<EyeSphere>& spheres, std::vector<QuadPart>& parts,
+                          double quadOutline) {
     const QuadPart whole{-1, -1, 1, 1}, none{0, 0, 0, 0};
     parts.assign(spheres.size(), whole);
     Frustum f;
@@ -138,7 +140,7 @@ void CHiddenSpheres::Find(const float projection[16], const int viewport[4],
     for (const EyeSphere& s : spheres) {
         if (!inFront(s) || s.z - s.radius <= -f.farZ)
             continue;
-        const Rect quad = QuadRect(s, f);
+        const Rect quad = QuadRect(s, f, quadOutline);
         const double distance = std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z);
         const Cone outline{s.x, s.y, s.z, distance * distance - s.radius * s.radius};
         const Range range = tilesOf(quad);
@@ -168,7 +170,7 @@ void CHiddenSpheres::Find(const float projection[16], const int viewport[4],
         const EyeSphere& s = spheres[k];
         if (!inFront(s))
             continue;
-        const Range range = tilesOf(QuadRect(s, f));
+        const Range range = tilesOf(QuadRect(s, f, quadOutline));
         const double distance = std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z);
         const double limit = (distance - s.radius) * (1 - kDepthMargin);
         const double reach = std::asin(s.radius / distance) + halfDiagonal;
@@ -203,7 +205,7 @@ void CHiddenSpheres::Find(const float projection[16], const int viewport[4],
         }
         // The exposed tiles' rectangle, a pixel wider for the samples of its
         // edge, in the quad's corner coordinates.
-        const double half = QuadHalfSide(s);
+        const double half = QuadHalfSide(s, quadOutline);
         auto u = [&](double windowX) { return (f.ImageX(windowX) * -s.z - s.x) / half; };
         auto v = [&](double windowY) { return (f.ImageY(windowY) * -s.z - s.y) / half; };
         const double ua = u(vx + exposed.i0 * T - 1), ub = u(vx + (exposed.i1 + 1) * T + 1);

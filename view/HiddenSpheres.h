@@ -29,11 +29,14 @@ public:
     };
 
     // projection: the column-major GL matrix; viewport: x, y, width, height in
-    // window pixels. parts gets one part per sphere, the whole quad wherever
-    // nothing can be proved hidden (and everywhere when the projection is not
-    // a perspective frustum), an empty one for a hidden sphere.
+    // window pixels; quadOutline: how far the quads reach past the spheres' own
+    // squares on the image plane (one unit from the eye). parts gets one part
+    // per sphere, the whole quad wherever nothing can be proved hidden (and
+    // everywhere when the projection is not a perspective frustum), an empty
+    // one for a hidden sphere.
     void Find(const float projection[16], const int viewport[4],
-              const std::vector<EyeSphere>& spheres, std::vector<QuadPart>& parts);
+              const std::vector<EyeSphere>& spheres, std::vector<QuadPart>& parts,
+              double quadOutline = 0);
 
     // Of a perspective frustum: the larger side of a pixel on the image plane
     // one unit from the eye, and the distances of the clip planes.

@@ -67,6 +67,7 @@ const char kVertexShader[] = R"(#version 120
 attribute vec3 center;
 attribute float radius;
 attribute vec2 corner;
+uniform float outlineMargin;
 varying vec3 eyeCenter;
 varying float centerTerm;
 varying float inverseRadius;
@@ -80,7 +81,7 @@ void main() {
     // Under perspective the silhouette is a little larger than the radius; the
     // margin also covers the stretch of spheres away from the view axis.
     float grow = sqrt(d2 / max(centerTerm, 1e-12)) * 1.02;
-    eyePoint = c.xyz + vec3(corner * radius * grow, 0.0);
+    eyePoint = c.xyz + vec3(corner * (radius * grow - outlineMargin * c.z), 0.0);
     gl_Position = gl_ProjectionMatrix * vec4(eyePoint, 1.0);
 }
 )";
@@ -120,6 +121,7 @@ attribute vec3 end;
 attribute vec2 piece;
 attribute vec2 corner;
 uniform float rodRadius;
+uniform float outlineMargin;
 varying vec3 axisStart;
 varying vec3 axisDir;
 varying vec2 pieceRange;
@@ -149,7 +151,7 @@ void main() {
     else if (b.z > nearZ)
         b += (a - b) * ((nearZ - b.z) / (a.z - b.z));
     vec2 pa = a.xy / -a.z, pb = b.xy / -b.z;
-    float ra = ImageRadius(a), rb = ImageRadius(b);
+    float ra = ImageRadius(a) + outlineMargin, rb = ImageRadius(b) + outlineMargin;
     vec2 along = pb - pa;
     along = dot(along, along) > 1e-16 ? normalize(along) : vec2(1.0, 0.0);
     vec2 across = vec2(-along.y, along.x) * max(ra, rb);
@@ -345,18 +347,26 @@ void CImpostorRenderer::Prepare(const CLatticeView& view) {
     m_spheresDrawn = int(m_collected.size());
 }
 
+// How far the quads reach past the spheres and rods on the image plane: in a
+// multisampled frame a smoothed outline covers pixels up to about half a pixel
+// outside it, and the samples of a pixel lie anywhere in it, so a pixel and a
+// half round each outline; nothing for plain frames.
+double CImpostorRenderer::OutlineMargin() const {
+    GLfloat projection[16];
+    GLint viewport[4];
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    CHiddenSpheres::FrustumScale frustum;
+    return CHiddenSpheres::MeasureFrustum(projection, viewport, frustum) ? 1.5 * frustum.pixel : 0;
+}
+
 // How deep inside a sphere a cut of a rod must lie for the sphere to be whole
 // at every pixel the cut part could reach, in model units: two pixels at the
 // farthest the scene can be. The bound holds for every turn of the scene about
 // its origin, so a spin does not upload the rods again. Infinite, for no cut,
-// where some sphere may cross a clip plane or the projection is no frustum,
-// and in multisampled frames: there a rod's smoothed outline reaches pixels
-// whose rays pass beside the tube at a point of a cut part, and the cut would
-// take those faint pixels away.
-double CImpostorRenderer::RodCutMargin(bool smooth) const {
+// where some sphere may cross a clip plane or the projection is no frustum.
+double CImpostorRenderer::RodCutMargin() const {
     constexpr double kNoCut = std::numeric_limits<double>::infinity();
-    if (smooth)
-        return kNoCut;
     GLfloat modelview[16], projection[16];
     GLint viewport[4];
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
@@ -381,13 +391,13 @@ double CImpostorRenderer::RodCutMargin(bool smooth) const {
 
 // The rod quads of all three axes, one for each piece not hidden inside the
 // spheres; uploaded again only when a piece moved.
-void CImpostorRenderer::PrepareRods(const CLatticeView& view, const DrawValues& v, bool smooth) {
+void CImpostorRenderer::PrepareRods(const CLatticeView& view, const DrawValues& v) {
     const CLattice& lattice = view.m_lattice;
     const RodList* lists[3] = {&lattice.m_edgeRodsA, &lattice.m_edgeRodsB, &lattice.m_edgeRodsC};
     m_rodBalls.clear();
     for (const Sphere& s : m_uploaded)
         m_rodBalls.push_back({s.x, s.y, s.z, s.radius});
-    const double margin = RodCutMargin(smooth);
+    const double margin = RodCutMargin();
     std::vector<RodQuadVertex>& quads = m_rodQuads;
     quads.clear();
     double fullLength = 0, keptLength = 0;
@@ -439,6 +449,7 @@ void CImpostorRenderer::DrawRods(const CLatticeView& view, const DrawValues& v, 
     const int piece = program.attributeLocation("piece");
     const int corner = program.attributeLocation("corner");
     program.setUniformValue("rodRadius", float(v.rodRadius));
+    program.setUniformValue("outlineMargin", float(m_outlineMargin));
     SetWindowToRay(program);
     program.enableAttributeArray(start);
     program.enableAttributeArray(end);
@@ -479,7 +490,7 @@ void CImpostorRenderer::ListVisibleParts() {
             };
             m_eyeSpheres.push_back({eye(0), eye(1), eye(2), double(s.radius)});
         }
-        m_hiddenFinder.Find(projection, viewport, m_eyeSpheres, m_parts);
+        m_hiddenFinder.Find(projection, viewport, m_eyeSpheres, m_parts, m_outlineMargin);
     } else {
         m_parts.assign(count, {-1, -1, 1, 1});
     }
@@ -524,9 +535,11 @@ void CImpostorRenderer::DrawScene(const CLatticeView& view) {
         glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
         glEnable(GL_SAMPLE_ALPHA_TO_ONE);
     }
+    m_outlineMargin = smooth ? OutlineMargin() : 0;
     QOpenGLShaderProgram& program = *m_programs[smooth];
     program.bind();
     SetLightUniforms(program);
+    program.setUniformValue("outlineMargin", float(m_outlineMargin));
     m_buffer->bind();
     const int stride = sizeof(QuadVertex);
     const int center = program.attributeLocation("center");
@@ -560,7 +573,7 @@ void CImpostorRenderer::DrawScene(const CLatticeView& view) {
         lattice.m_latticeAtoms.GetHead()->Draw(GLU_LINE, 20, 10, v.highlightRadius);
     }
     if (view.m_showRods) {
-        PrepareRods(view, v, smooth);
+        PrepareRods(view, v);
         DrawRods(view, v, smooth);
     }
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);

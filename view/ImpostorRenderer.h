@@ -58,8 +58,9 @@ public:
 private:
     void Upload(const std::vector<Sphere>& spheres);
     void ListVisibleParts();
-    void PrepareRods(const CLatticeView& view, const DrawValues& v, bool smooth);
-    double RodCutMargin(bool smooth) const;
+    void PrepareRods(const CLatticeView& view, const DrawValues& v);
+    double RodCutMargin() const;
+    double OutlineMargin() const;
     void DrawRods(const CLatticeView& view, const DrawValues& v, bool smooth);
 
     // Each program twice: hard outlines, and outlines smoothed for multisampling.
@@ -88,6 +89,7 @@ private:
     std::vector<RodQuadVertex> m_rodUploaded;
     int m_rodStart[4] = {};
     double m_rodLengthKept = 1;
+    double m_outlineMargin = 0; // this frame's, on the image plane
     int m_spheresDrawn = 0;
     int m_uploads = 0;
 };

@@ -61,12 +61,18 @@ double FrontHit(double X, double Y, const Sphere& s) {
 }
 
 // Whether a window position lies in the kept part of the sphere's quad.
+// Half the side of the sphere's quad as the vertex shader makes it, reaching
+// `outline` further on the image plane.
+double HalfSide(const Sphere& s, double outline) {
+    const double d2 = s.x * s.x + s.y * s.y + s.z * s.z;
+    return s.radius * std::sqrt(d2 / (d2 - s.radius * s.radius)) * 1.02 + outline * -s.z;
+}
+
 bool InKeptPart(const std::vector<float>& m, const Viewport& vp, const Sphere& s,
-                const CHiddenSpheres::QuadPart& part, double wx, double wy) {
+                const CHiddenSpheres::QuadPart& part, double wx, double wy, double outline) {
     if (part.Empty())
         return false;
-    const double d2 = s.x * s.x + s.y * s.y + s.z * s.z;
-    const double half = s.radius * std::sqrt(d2 / (d2 - s.radius * s.radius)) * 1.02;
+    const double half = HalfSide(s, outline);
     double ax, ay, bx, by;
     ToWindow(m, vp, s.x + part.u0 * half, s.y + part.v0 * half, s.z, ax, ay);
     ToWindow(m, vp, s.x + part.u1 * half, s.y + part.v1 * half, s.z, bx, by);
@@ -83,6 +89,7 @@ struct Scene {
     Viewport viewport;
     std::vector<Sphere> spheres;
     int expectLeftOutOrCut = 0; // that the finder does its work at all
+    double outline = 0;         // how far the quads reach past the spheres
 };
 
 // A rock-salt block of 5 x 5 x 5 ions, large and small, turned and set back
@@ -127,6 +134,10 @@ std::vector<Scene> Scenes() {
                       {0, 0, 240, 180},
                       Block(0.6, 0.45, 28),
                       10});
+    // Multisampled, the quads reach a pixel and a half further.
+    const std::vector<float> narrow = Perspective(10, 4.0 / 3, 1, 101);
+    scenes.push_back({"block turned, quads grown", narrow, 1, 101, {0, 0, 480, 360},
+                      Block(0.6, 0.45, 28), 30, 1.5 * 2 / (360 * narrow[5])});
     scenes.push_back({"block close, off the window",
                       Perspective(10, 1.2, 1, 101),
                       1,
@@ -183,8 +194,7 @@ struct PixelRect {
 };
 PixelRect PartPixels(const Scene& scene, const Sphere& s, const CHiddenSpheres::QuadPart& part,
                      int widen) {
-    const double d2 = s.x * s.x + s.y * s.y + s.z * s.z;
-    const double half = s.radius * std::sqrt(d2 / (d2 - s.radius * s.radius)) * 1.02;
+    const double half = HalfSide(s, scene.outline);
     double ax, ay, bx, by;
     ToWindow(scene.projection, scene.viewport, s.x + part.u0 * half, s.y + part.v0 * half, s.z, ax,
              ay);
@@ -221,7 +231,8 @@ TEST(HiddenSpheres, NothingThatCouldShowIsLeftOut) {
     CHiddenSpheres finder;
     for (const Scene& scene : Scenes()) {
         std::vector<CHiddenSpheres::QuadPart> parts;
-        finder.Find(scene.projection.data(), &scene.viewport.x, scene.spheres, parts);
+        finder.Find(scene.projection.data(), &scene.viewport.x, scene.spheres, parts,
+                    scene.outline);
         ASSERT_EQ(parts.size(), scene.spheres.size());
         const Viewport& vp = scene.viewport;
         std::vector<double> cover(size_t(vp.width) * size_t(vp.height), INFINITY);
@@ -242,8 +253,11 @@ TEST(HiddenSpheres, NothingThatCouldShowIsLeftOut) {
                     for (int dy = -1; dy <= 1; ++dy)
                         for (int dx = -1; dx <= 1; ++dx)
                             whole = whole && std::isfinite(grid.At(x + dx, y + dy));
-                    if (whole && InKeptPart(scene.projection, vp, s, kWhole, x - 0.5, y - 0.5) &&
-                        InKeptPart(scene.projection, vp, s, kWhole, x + 1.5, y + 1.5))
+                    if (whole &&
+                        InKeptPart(scene.projection, vp, s, kWhole, x - 0.5, y - 0.5,
+                                   scene.outline) &&
+                        InKeptPart(scene.projection, vp, s, kWhole, x + 1.5, y + 1.5,
+                                   scene.outline))
                         coverAt(x, y) = std::min(coverAt(x, y), grid.At(x, y));
                 }
         }
@@ -271,8 +285,9 @@ TEST(HiddenSpheres, NothingThatCouldShowIsLeftOut) {
                             touches = touches || std::isfinite(grid.At(x + dx, y + dy));
                     const double wx = x + 0.5, wy = y + 0.5;
                     if (touches && nearest < coverAt(x, y) &&
-                        InKeptPart(scene.projection, vp, s, kWhole, wx, wy) &&
-                        !InKeptPart(scene.projection, vp, s, part, wx, wy) && ++faults <= 5)
+                        InKeptPart(scene.projection, vp, s, kWhole, wx, wy, scene.outline) &&
+                        !InKeptPart(scene.projection, vp, s, part, wx, wy, scene.outline) &&
+                        ++faults <= 5)
                         ADD_FAILURE() << scene.name << ": sphere " << k << " left out at pixel ("
                                       << x << ", " << y << ")";
                 }
