@@ -285,16 +285,23 @@ std::unique_ptr<QOpenGLBuffer> MakeBuffer() {
 
 } // namespace
 
+// The programs for hard outlines are made at start-up; those for smoothed ones
+// only when a multisampled frame first needs them, which keeps their compiling
+// out of the time to the first picture.
+bool CImpostorRenderer::MakePrograms(bool smooth) {
+    if (!m_programs[smooth])
+        m_programs[smooth] = MakeProgram(kVertexShader, kFragmentShader, smooth);
+    if (!m_rodPrograms[smooth])
+        m_rodPrograms[smooth] = MakeProgram(kRodVertexShader, kRodFragmentShader, smooth);
+    return m_programs[smooth] && m_rodPrograms[smooth];
+}
+
 bool CImpostorRenderer::Initialise() {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context || context->isOpenGLES())
         return false;
-    for (int smooth = 0; smooth < 2; ++smooth) {
-        m_programs[smooth] = MakeProgram(kVertexShader, kFragmentShader, smooth);
-        m_rodPrograms[smooth] = MakeProgram(kRodVertexShader, kRodFragmentShader, smooth);
-        if (!m_programs[smooth] || !m_rodPrograms[smooth])
-            return false;
-    }
+    if (!MakePrograms(false))
+        return false;
     m_buffer = MakeBuffer();
     m_rodBuffer = MakeBuffer();
     return m_buffer && m_rodBuffer;
@@ -530,7 +537,12 @@ void CImpostorRenderer::DrawScene(const CLatticeView& view) {
 
     // Partly covered outline pixels give their coverage to the samples of a
     // multisampled frame; the alpha written then goes back to one.
-    const bool smooth = view.FrameSamples() > 0;
+    // Should the smoothing programs not compile, the outlines stay hard.
+    if (view.FrameSamples() > 0 && !m_smoothTried) {
+        m_smoothTried = true;
+        MakePrograms(true);
+    }
+    const bool smooth = view.FrameSamples() > 0 && m_programs[1] && m_rodPrograms[1];
     if (smooth) {
         glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
         glEnable(GL_SAMPLE_ALPHA_TO_ONE);

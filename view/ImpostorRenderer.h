@@ -56,6 +56,7 @@ public:
                                std::vector<Sphere>& spheres);
 
 private:
+    bool MakePrograms(bool smooth);
     void Upload(const std::vector<Sphere>& spheres);
     void ListVisibleParts();
     void PrepareRods(const CLatticeView& view, const DrawValues& v);
@@ -65,6 +66,7 @@ private:
 
     // Each program twice: hard outlines, and outlines smoothed for multisampling.
     std::unique_ptr<QOpenGLShaderProgram> m_programs[2];
+    bool m_smoothTried = false; // the smoothing programs are made once, when first needed
     std::unique_ptr<QOpenGLBuffer> m_buffer;
     std::vector<Sphere> m_collected; // this frame's, kept for its capacity
     std::vector<Sphere> m_uploaded;
