@@ -3,27 +3,13 @@
 #include "ControlView.h"
 #include "LatticeView.h"
 #include "MainFrame.h"
+#include "ProcessStatus.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-long PeakResidentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-} // namespace
 
 void StartStartupProbe(CMainFrame& frame) {
     CLatticeView* view = frame.LatticeView();
@@ -39,7 +25,7 @@ void StartStartupProbe(CMainFrame& frame) {
         view->LoadSodiumChloride();
         view->StartAnimation();
         QTimer::singleShot(1000, view, [] {
-            std::printf("peak rss KiB %ld\n", PeakResidentKiB());
+            std::printf("peak rss KiB %ld\n", ProcessStatusKiB("VmHWM"));
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });

@@ -4,8 +4,9 @@
 // Qt's widget composition and the OpenGL driver set on this machine. It reports
 // as the program's start-up probe does: "first frame", then after a second
 // "peak rss KiB N".
+#include "ProcessStatus.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
@@ -15,16 +16,6 @@
 #include <memory>
 
 namespace {
-
-long PeakResidentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 class CBareWidget : public QOpenGLWidget, protected QOpenGLFunctions {
 protected:
@@ -79,7 +70,7 @@ int main(int argc, char** argv) {
         std::printf("first frame\n");
         std::fflush(stdout);
         QTimer::singleShot(1000, &widget, [] {
-            std::printf("peak rss KiB %ld\n", PeakResidentKiB());
+            std::printf("peak rss KiB %ld\n", ProcessStatusKiB("VmHWM"));
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });

@@ -1,10 +1,8 @@
 #include "Measure.h"
 
 #include "LatticeView.h"
+#include "ProcessStatus.h"
 #include "RotationMatrix.h"
-
-#include <QByteArray>
-#include <QFile>
 
 #include <malloc.h>
 
@@ -12,13 +10,7 @@
 #include <cmath>
 
 long ResidentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+    return ProcessStatusKiB("VmRSS");
 }
 
 long HeapInUseKiB() {
