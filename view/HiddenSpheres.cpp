@@ -18,24 +18,10 @@ constexpr double kDepthMargin = 1e-3;
 constexpr double kQuadMargin = 1.02;
 constexpr double kHalfPi = 1.5707963267948966;
 
-// The window <-> image plane (z = -1 in eye space) maps of a glFrustum or
-// gluPerspective projection: each axis on its own, affine.
-struct Frustum {
-    double scaleX, offsetX, scaleY, offsetY; // image X = scaleX * window x + offsetX
-    double nearZ, farZ;                      // distances of the clip planes
-
-    double ImageX(double windowX) const { return scaleX * windowX + offsetX; }
-    double ImageY(double windowY) const { return scaleY * windowY + offsetY; }
-    double WindowX(double imageX) const { return (imageX - offsetX) / scaleX; }
-    double WindowY(double imageY) const { return (imageY - offsetY) / scaleY; }
-};
+using Frustum = CHiddenSpheres::FrustumMap;
 
 bool MakeFrustum(const float* m, const int* viewport, Frustum& f) {
-    // No skew, no shift along the view axis, and w = -z: what glFrustum gives.
-    const bool frustum = m[1] == 0 && m[2] == 0 && m[3] == 0 && m[4] == 0 && m[6] == 0 &&
-                         m[7] == 0 && m[11] == -1 && m[12] == 0 && m[13] == 0 && m[15] == 0 &&
-                         m[0] != 0 && m[5] != 0;
-    if (!frustum || viewport[2] <= 0 || viewport[3] <= 0)
+    if (m[0] == 0 || m[5] == 0 || viewport[2] <= 0 || viewport[3] <= 0)
         return false;
     // At z = -1: ndc x = m0 X - m8, and ndc x = 2 (window x - x0) / width - 1.
     f.scaleX = 2.0 / (viewport[2] * double(m[0]));
@@ -44,7 +30,10 @@ bool MakeFrustum(const float* m, const int* viewport, Frustum& f) {
     f.offsetY = (double(m[9]) - 1.0 - 2.0 * viewport[1] / viewport[3]) / m[5];
     f.nearZ = double(m[14]) / (double(m[10]) - 1.0);
     f.farZ = double(m[14]) / (double(m[10]) + 1.0);
-    return f.nearZ > 0 && f.farZ > f.nearZ && std::isfinite(f.farZ);
+    // No skew, no shift along the view axis, and w = -z: what glFrustum gives.
+    const bool frustum = m[1] == 0 && m[2] == 0 && m[3] == 0 && m[4] == 0 && m[6] == 0 &&
+                         m[7] == 0 && m[11] == -1 && m[12] == 0 && m[13] == 0 && m[15] == 0;
+    return frustum && f.nearZ > 0 && f.farZ > f.nearZ && std::isfinite(f.farZ);
 }
 
 // A window rectangle in pixels.
@@ -96,13 +85,13 @@ struct Range {
 
 } // namespace
 
-bool CHiddenSpheres::MeasureFrustum(const float projection[16], const int viewport[4],
-                                    FrustumScale& scale) {
-    Frustum f;
-    if (!MakeFrustum(projection, viewport, f))
-        return false;
-    scale = {std::max(std::abs(f.scaleX), std::abs(f.scaleY)), f.nearZ, f.farZ};
-    return true;
+double CHiddenSpheres::FrustumMap::Pixel() const {
+    return std::max(std::abs(scaleX), std::abs(scaleY));
+}
+
+bool CHiddenSpheres::MapFrustum(const float projection[16], const int viewport[4],
+                                FrustumMap& map) {
+    return MakeFrustum(projection, viewport, map);
 }
 
 void CHiddenSpheres::Find(const float projection[16], const int viewport[4],

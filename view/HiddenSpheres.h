@@ -38,13 +38,23 @@ public:
               const std::vector<EyeSphere>& spheres, std::vector<QuadPart>& parts,
               double quadOutline = 0);
 
-    // Of a perspective frustum: the larger side of a pixel on the image plane
-    // one unit from the eye, and the distances of the clip planes.
-    struct FrustumScale {
-        double pixel, nearZ, farZ;
+    // The window <-> image plane (z = -1 in eye space) maps of a glFrustum or
+    // gluPerspective projection, each axis on its own and affine, and the
+    // distances of its clip planes.
+    struct FrustumMap {
+        double scaleX, offsetX, scaleY, offsetY; // image X = scaleX * window x + offsetX
+        double nearZ, farZ;
+
+        double ImageX(double windowX) const { return scaleX * windowX + offsetX; }
+        double ImageY(double windowY) const { return scaleY * windowY + offsetY; }
+        double WindowX(double imageX) const { return (imageX - offsetX) / scaleX; }
+        double WindowY(double imageY) const { return (imageY - offsetY) / scaleY; }
+        // The larger side of a pixel on the image plane.
+        double Pixel() const;
     };
-    static bool MeasureFrustum(const float projection[16], const int viewport[4],
-                               FrustumScale& scale);
+    // Fills the map wherever the matrix has its x and y scales; true only for a
+    // perspective frustum, the one projection the finder works with.
+    static bool MapFrustum(const float projection[16], const int viewport[4], FrustumMap& map);
 
 private:
     // Per tile: the distance from the eye of the nearest sphere that covers

@@ -111,7 +111,7 @@ void main() {
 
 // A rod is one quad on the image plane (z = -1 in eye space) that holds the
 // pictures of both end caps, so it covers the tube from any side, end-on too.
-// Built at w = 1, its ray directions interpolate linearly across the screen.
+// The fragment shader takes each pixel's ray from its window position.
 // A quad may hold only a piece of its rod (fractions of the way from start to
 // end); the axis is still the whole rod's, so a piece is drawn to the last bit
 // as the whole rod would be.
@@ -222,16 +222,16 @@ void SetLightUniforms(QOpenGLShaderProgram& program) {
 }
 
 // The map from a window position to the ray through it on the plane z = -1 in
-// eye space, for a glFrustum or gluPerspective projection: ndc x = m0 X - m8.
+// eye space.
 void SetWindowToRay(QOpenGLShaderProgram& program) {
-    GLfloat m[16];
+    GLfloat projection[16];
     GLint viewport[4];
-    glGetFloatv(GL_PROJECTION_MATRIX, m);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const float w = float(std::max(viewport[2], 1)), h = float(std::max(viewport[3], 1));
-    program.setUniformValue("windowToRay", 2 / (w * m[0]), 2 / (h * m[5]),
-                            (m[8] - 1 - 2 * float(viewport[0]) / w) / m[0],
-                            (m[9] - 1 - 2 * float(viewport[1]) / h) / m[5]);
+    CHiddenSpheres::FrustumMap map{1, 0, 1, 0, 1, 2};
+    CHiddenSpheres::MapFrustum(projection, viewport, map); // the view's is always one
+    program.setUniformValue("windowToRay", float(map.scaleX), float(map.scaleY), float(map.offsetX),
+                            float(map.offsetY));
 }
 
 } // namespace
@@ -363,8 +363,8 @@ double CImpostorRenderer::OutlineMargin() const {
     GLint viewport[4];
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    CHiddenSpheres::FrustumScale frustum;
-    return CHiddenSpheres::MeasureFrustum(projection, viewport, frustum) ? 1.5 * frustum.pixel : 0;
+    CHiddenSpheres::FrustumMap frustum;
+    return CHiddenSpheres::MapFrustum(projection, viewport, frustum) ? 1.5 * frustum.Pixel() : 0;
 }
 
 // How deep inside a sphere a cut of a rod must lie for the sphere to be whole
@@ -379,8 +379,8 @@ double CImpostorRenderer::RodCutMargin() const {
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    CHiddenSpheres::FrustumScale frustum;
-    if (!m_leaveOutHidden || !CHiddenSpheres::MeasureFrustum(projection, viewport, frustum))
+    CHiddenSpheres::FrustumMap frustum;
+    if (!m_leaveOutHidden || !CHiddenSpheres::MapFrustum(projection, viewport, frustum))
         return kNoCut;
     const double scale =
         std::sqrt(double(modelview[0]) * modelview[0] + double(modelview[1]) * modelview[1] +
@@ -393,7 +393,7 @@ double CImpostorRenderer::RodCutMargin() const {
     const double farthest = std::sqrt(tx * tx + ty * ty + tz * tz) + extent;
     if (!(scale > 0) || -tz - extent <= frustum.nearZ || farthest >= frustum.farZ)
         return kNoCut;
-    return 2 * frustum.pixel * farthest / scale;
+    return 2 * frustum.Pixel() * farthest / scale;
 }
 
 // The rod quads of all three axes, one for each piece not hidden inside the
