@@ -3,16 +3,17 @@
 #include "AboutDlg.h"
 #include "CommandTable.h"
 #include "ControlView.h"
+#include "DesktopLauncher.h"
 #include "FixedSplitterWnd.h"
 #include "FixedToolBar.h"
 #include "HelpDocument.h"
+#include "HelpWindow.h"
 #include "LatticePane.h"
 #include "LatticeView.h"
 #include "WindowSettings.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -168,8 +169,19 @@ void CMainFrame::ToggleStatusBar() {
     Action(59393)->setChecked(!statusBar()->isHidden());
 }
 
+// The desktop's browser shows the help; where there is none, a window of our own does.
 void CMainFrame::ShowHelpTopics() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpDocumentPath()));
+    const QString document = HelpDocumentPath();
+    desktop_launcher::Open(QUrl::fromLocalFile(document), this,
+                           [this, document] { ShowHelpInside(document); });
+}
+
+void CMainFrame::ShowHelpInside(const QString& document) {
+    if (!m_helpWindow)
+        m_helpWindow = new CHelpWindow(document, this);
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }
 
 void CMainFrame::ShowAbout() {

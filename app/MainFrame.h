@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
 class CControlView;
 class CFixedSplitterWnd;
 class CFixedToolBar;
+class CHelpWindow;
 class CLatticePane;
 class CLatticeView;
 class QAction;
@@ -28,6 +30,8 @@ public:
     void ToggleToolBar();
     void ToggleStatusBar();
     void ShowHelpTopics();
+    // The help document in a window of the program's own, opened once and raised after.
+    void ShowHelpInside(const QString& document);
     void ShowAbout();
 
     // The column layout for a client area of the given width.
@@ -50,4 +54,5 @@ private:
     std::unique_ptr<CLatticePane> m_latticePane;
     CControlView* m_controlView = nullptr;
     QScrollArea* m_panelScroller = nullptr;
+    QPointer<CHelpWindow> m_helpWindow;
 };

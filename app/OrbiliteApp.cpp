@@ -3,6 +3,7 @@
 #include "ControlView.h"
 #include "MainFrame.h"
 #include "MemoryTrim.h"
+#include "OrbiliteVersion.h"
 #include "StartupProbe.h"
 
 #include <QIcon>
@@ -18,9 +19,10 @@ COrbiliteApp::COrbiliteApp(int& argc, char** argv) : QApplication(argc, argv) {
     // The settings of the window placement live under this company key.
     setOrganizationName(QStringLiteral("Northvale"));
     setApplicationName(QStringLiteral("Orbilite"));
-    setApplicationVersion(QStringLiteral("4.0"));
+    setApplicationVersion(QStringLiteral(ORBILITE_VERSION));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbilite.svg")));
-    setDesktopFileName(QStringLiteral("orbilite"));
+    // The desktop entry's id; Wayland compositors match the window to it by this name.
+    setDesktopFileName(QStringLiteral("org.northvale.Orbilite"));
     StartMemoryTrim(this);
 }
 

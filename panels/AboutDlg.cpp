@@ -1,15 +1,21 @@
 #include "AboutDlg.h"
 
 #include "AboutSettings.h"
+#include "DesktopLauncher.h"
 #include "DialogUnits.h"
+#include "OrbiliteVersion.h"
 
 #include <QApplication>
-#include <QDesktopServices>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -46,7 +52,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
     const Text texts[] = {
         {QStringLiteral("Orbilite"), 34, 7, 58, 8},
-        {QStringLiteral("Version 4.0"), 34, 22, 41, 8},
+        {QStringLiteral("Version " ORBILITE_VERSION), 34, 22, 41, 8},
         {RightsNotice(), 34, 37, 215, 16},
         {QStringLiteral("Please send questions, comments, and suggestions to:"), 34, 67, 180, 8},
         {AuthorName(), 34, 82, 120, 8},
@@ -67,8 +73,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
         "QPushButton { color: palette(link); text-decoration: underline; border: none;"
         " text-align: left; padding: 0px; }"));
     m_btnMail->setGeometry(du.Rect(34, 90, 120, 14));
-    connect(m_btnMail, &QPushButton::clicked, this,
-            [this] { QDesktopServices::openUrl(QUrl(m_btnMail->property("link").toString())); });
+    connect(m_btnMail, &QPushButton::clicked, this, &CAboutDlg::OnMailLink);
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -91,6 +96,38 @@ void CAboutDlg::OnInitDialog() {
     m_btnMail->setToolTip(QStringLiteral("Send e-mail to %1").arg(AuthorName()));
     // Sized to its text; the top-left corner stays where it is.
     m_btnMail->resize(m_btnMail->sizeHint());
+}
+
+// The desktop's mail program writes the message; where none can be started, the
+// address is shown where it can be copied from.
+void CAboutDlg::OnMailLink() {
+    desktop_launcher::Open(QUrl(m_btnMail->property("link").toString()), this,
+                           [this] { ShowAddressToCopy(); });
+}
+
+void CAboutDlg::ShowAddressToCopy() {
+    const QString address = AuthorEmail();
+    QDialog box(this);
+    box.setObjectName(QStringLiteral("mailAddressBox"));
+    box.setWindowTitle(QStringLiteral("Orbilite"));
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(
+        new QLabel(QStringLiteral("No mail program could be started. Please write to:")));
+    auto* field = new QLineEdit(address);
+    field->setObjectName(QStringLiteral("address"));
+    field->setReadOnly(true);
+    field->selectAll();
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(address) + 24);
+    layout->addWidget(field);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QPushButton* copy =
+        buttons->addButton(QStringLiteral("&Copy Address"), QDialogButtonBox::ActionRole);
+    copy->setObjectName(QStringLiteral("copyAddress"));
+    connect(copy, &QPushButton::clicked, &box,
+            [address] { QGuiApplication::clipboard()->setText(address); });
+    connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(buttons);
+    box.exec();
 }
 
 // Centred over the owner whatever its position.

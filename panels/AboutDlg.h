@@ -22,4 +22,6 @@ protected:
 
 private:
     void OnInitDialog();
+    void OnMailLink();
+    void ShowAddressToCopy();
 };

@@ -1,10 +1,10 @@
 // Keys reaching their commands: zoom, animation, presets, rotation steps, the bars
 // and the dialogs, also while a control of the panel has the keyboard focus.
 #include "AppFixture.h"
+#include "FakeOpener.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStatusBar>
@@ -19,17 +19,6 @@ QWidget* KeyTarget(QWidget* window) {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus : window;
 }
-
-// Takes the URLs the program asks the desktop to open, instead of opening them.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> m_urls;
-public slots:
-    void Open(const QUrl& url) { m_urls << url; }
-};
 
 } // namespace
 
@@ -164,12 +153,10 @@ TEST_F(AcceleratorTest, DialogAndHelpKeysOpenWhatTheyName) {
               QStringLiteral("Preferences"));
     Activate();
 
-    UrlCatcher catcher;
+    FakeOpener opener(0);
     Press(Qt::Key_F1);
-    ASSERT_EQ(catcher.m_urls.size(), 1);
-    const QFileInfo help(catcher.m_urls.front().toLocalFile());
+    ASSERT_TRUE(WaitFor([&] { return opener.Links().size() == 1; }));
+    const QFileInfo help(QUrl(opener.Links().front()).toLocalFile());
     EXPECT_EQ(help.fileName(), QStringLiteral("index.html"));
     EXPECT_TRUE(help.isFile()) << help.filePath().toStdString();
 }
-
-#include "AcceleratorTest.moc"

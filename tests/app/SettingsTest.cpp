@@ -4,6 +4,7 @@
 
 #include "WindowSettings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -70,6 +71,21 @@ TEST_F(SettingsTest, PlacementAndBarsCarryOverButTheOptionsDoNot) {
     EXPECT_FALSE(Panel().m_chkMultipleCells->isChecked());
     EXPECT_FALSE(Panel().m_chkHighlight->isChecked());
 }
+
+// QSettings keeps what it read of a file for the rest of the process, and reads
+// the file again only when its size or modification time differs. A file spoilt
+// within one tick of the clock after the last write, at the same size, would be
+// taken from that cache; a new run has no cache. Moving the modification time
+// back makes this process see the file as the next run would.
+namespace {
+void LookChangedToThisProcess(const QString& file) {
+    QFile f(file);
+    if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadWrite))
+        return;
+    const QDateTime written = f.fileTime(QFileDevice::FileModificationTime);
+    ASSERT_TRUE(f.setFileTime(written.addSecs(-3600), QFileDevice::FileModificationTime));
+}
+} // namespace
 
 // Settings that cannot be trusted, each made from a good file of a real run.
 TEST_F(SettingsTest, UntrustworthySettingsGiveTheDefaultPlacementQuickly) {
@@ -143,6 +159,7 @@ TEST_F(SettingsTest, UntrustworthySettingsGiveTheDefaultPlacementQuickly) {
         c.spoil(SettingsFile());
         if (testing::Test::HasFatalFailure())
             return;
+        LookChangedToThisProcess(SettingsFile());
         EXPECT_LT(Restart(), 3000);
         EXPECT_EQ(Frame()->geometry(), m_default)
             << Frame()->geometry().x() << "," << Frame()->geometry().y() << " "

@@ -3,28 +3,24 @@
 #include "BuildSettings.h"
 #include "DialogDriver.h"
 #include "DialogUnits.h"
+#include "FakeOpener.h"
+#include "OrbiliteVersion.h"
 
-#include <QDesktopServices>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
-
-// Takes the links the dialog asks the desktop to open, so that none really opens.
-class LinkCatcher : public QObject {
-    Q_OBJECT
-public:
-    LinkCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "Open"); }
-    ~LinkCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
-    QList<QUrl> m_opened;
-
-public slots:
-    void Open(const QUrl& url) { m_opened << url; }
-};
 
 QStringList LabelTexts(const QWidget& dialog) {
     QStringList texts;
@@ -42,7 +38,7 @@ TEST(AboutBox, ShowsTheBuildsTexts) {
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Orbilite"));
     EXPECT_EQ(
         LabelTexts(about),
-        QStringList({QStringLiteral("Orbilite"), QStringLiteral("Version 4.0"),
+        QStringList({QStringLiteral("Orbilite"), QStringLiteral("Version " ORBILITE_VERSION),
                      QString::fromUtf8(kBuildRightsNotice),
                      QStringLiteral("Please send questions, comments, and suggestions to:"),
                      QString::fromUtf8(kBuildAuthorName), QString::fromUtf8(kBuildFundingText)}));
@@ -73,11 +69,63 @@ TEST(AboutBox, MailLinkWritesToTheAuthor) {
     EXPECT_GE(link->width(), textWidth);
     EXPECT_LE(link->width(), textWidth + du.X(8)) << "not sized to the address";
 
-    LinkCatcher catcher;
+    FakeOpener opener(0);
     ASSERT_TRUE(ShowExposed(about));
     QTest::mouseClick(link, Qt::LeftButton);
-    EXPECT_EQ(catcher.m_opened, QList<QUrl>({QUrl(QStringLiteral("mailto:") + address)}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opener.Links().isEmpty(); }));
+    EXPECT_EQ(opener.Links(), QStringList({QStringLiteral("mailto:") + address}));
+    QTest::qWait(200); // the opener has ended well: no box follows
+    EXPECT_EQ(about.findChild<QDialog*>(QStringLiteral("mailAddressBox")), nullptr);
     EXPECT_TRUE(about.isVisible());
+}
+
+// Where no mail program can be started, a box shows the address, selected, to copy.
+TEST(AboutBox, WithoutAMailProgramTheAddressIsShownToCopy) {
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<FakeOpener>()> setUp;
+    } cases[] = {
+        {"the opener finds no mail program", [] { return std::make_unique<FakeOpener>(3); }},
+        {"no opener on PATH", [] { return nullptr; }},
+    };
+    const QString address = QString::fromUtf8(kBuildAuthorEmail);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NoOpenerOnPath noOpener;
+        const std::unique_ptr<FakeOpener> opener = c.setUp();
+        QWidget owner;
+        CAboutDlg about(&owner);
+        ASSERT_TRUE(ShowExposed(about));
+        QGuiApplication::clipboard()->clear();
+
+        // The box is modal: it is read and closed from a timer within its own loop.
+        QString shown, copied;
+        bool selected = false, opened = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &about, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QStringLiteral("mailAddressBox"))
+                return;
+            auto* field = box->findChild<QLineEdit*>(QStringLiteral("address"));
+            shown = field ? field->text() : QString();
+            selected = field && field->selectedText() == shown;
+            if (auto* copy = box->findChild<QPushButton*>(QStringLiteral("copyAddress")))
+                copy->click();
+            copied = QGuiApplication::clipboard()->text();
+            box->reject();
+            opened = true;
+            poll.stop();
+        });
+        poll.start(50);
+        QTest::mouseClick(about.m_btnMail, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return opened; }, 5000)) << "no box with the address";
+        EXPECT_EQ(shown, address);
+        EXPECT_TRUE(selected);
+        EXPECT_EQ(copied, address);
+        if (opener) {
+            EXPECT_EQ(opener->Links(), QStringList({QStringLiteral("mailto:") + address}));
+        }
+    }
 }
 
 // The box opens centred on its owner window, which stands away from the middle
@@ -93,5 +141,3 @@ TEST(AboutBox, OpensCentredOnItsOwner) {
     EXPECT_LE(offset.manhattanLength(), 2)
         << "centre off the owner's by (" << offset.x() << ", " << offset.y() << ")";
 }
-
-#include "AboutTest.moc"

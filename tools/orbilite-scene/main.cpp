@@ -1,6 +1,7 @@
 // orbilite-scene [FILE]: prints the scene of one structure description as JSON.
 
 #include "JsonText.h"
+#include "OrbiliteVersion.h"
 #include "SceneRun.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: orbilite-scene [FILE]\n"
+    "       orbilite-scene --help | --version\n"
     "\n"
     "Reads one structure description as a JSON object from FILE, or from standard\n"
     "input when FILE is absent or '-', builds the scene as the 3D view does and\n"
@@ -31,7 +33,8 @@ const char kUsage[] =
     "Exit status: 0 on success, 2 on bad input or a file that cannot be read,\n"
     "1 if the scene cannot be written.\n"
     "\n"
-    "  --help  print this help and exit\n";
+    "  -h, --help     print this help and exit\n"
+    "  -v, --version  print the version and exit\n";
 
 // Reads all of fd into text; on failure returns false with errno set.
 bool ReadAll(int fd, std::string& text) {
@@ -59,17 +62,22 @@ int CannotRead(const std::string& what, int error) {
     return SceneBadInput;
 }
 
+int Print(const char* text) {
+    std::cout << text;
+    std::cout.flush();
+    return std::cout ? SceneOk : SceneFailed;
+}
+
 int Run(int argc, char** argv) {
     if (argc > 2) {
         std::cerr << "orbilite-scene: too many arguments (try --help)\n";
         return SceneBadInput;
     }
     const std::string argument = argc == 2 ? argv[1] : "-";
-    if (argument == "--help") {
-        std::cout << kUsage;
-        std::cout.flush();
-        return std::cout ? SceneOk : SceneFailed;
-    }
+    if (argument == "--help" || argument == "-h")
+        return Print(kUsage);
+    if (argument == "--version" || argument == "-v")
+        return Print("orbilite-scene " ORBILITE_VERSION "\n");
     if (argument.size() > 1 && argument[0] == '-') {
         std::cerr << "orbilite-scene: unknown option "
                   << json_text::Quoted(QString::fromLocal8Bit(argument)) << " (try --help)\n";

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The help document shown inside the program, for a desktop that cannot open it
+// (no browser, or no opener). Links within the document work as in a browser.
+class CHelpWindow : public QWidget {
+public:
+    explicit CHelpWindow(const QString& document, QWidget* parent = nullptr);
+    QTextBrowser* Browser() const { return m_browser; }
+
+private:
+    QTextBrowser* m_browser;
+};
