@@ -20,16 +20,18 @@ ORBILITE_BUILD_PACKAGES=(
 )
 
 # Added by scripts/test: the test and benchmark libraries, clang for the
-# sanitizer-instrumented fuzzer, and the virtual display.
+# sanitizer-instrumented fuzzer, the virtual display, and the validators of the
+# installed desktop entry and AppStream data.
 ORBILITE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     xvfb xauth
+    desktop-file-utils appstream
 )
 
 # Added by scripts/package: the Debian tools that build and check the .deb.
 ORBILITE_PACKAGE_PACKAGES=(
-    debhelper dpkg-dev lintian desktop-file-utils appstream
+    debhelper dpkg-dev lintian
 )
 
 orbilite_missing_packages() {
