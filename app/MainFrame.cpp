@@ -8,6 +8,7 @@
 #include "FixedToolBar.h"
 #include "HelpDocument.h"
 #include "HelpWindow.h"
+#include "KeypadShortcuts.h"
 #include "LatticePane.h"
 #include "LatticeView.h"
 #include "WindowSettings.h"
@@ -39,6 +40,7 @@ CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::OnCreate() {
     BuildMenusAndShortcuts();
+    new CKeypadShortcuts(this);
     BuildToolBar();
     BuildStatusBar();
 }

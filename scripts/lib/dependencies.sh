@@ -20,18 +20,19 @@ ORBILITE_BUILD_PACKAGES=(
 )
 
 # Added by scripts/test: the test and benchmark libraries, clang for the
-# sanitizer-instrumented fuzzer, the virtual display, and the validators of the
-# installed desktop entry and AppStream data.
+# sanitizer-instrumented fuzzer, the virtual display with xdotool to type on it
+# as a keyboard does, and the validators of the installed desktop entry and
+# AppStream data.
 ORBILITE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
-    xvfb xauth
+    xvfb xauth xdotool
     desktop-file-utils appstream
 )
 
 # Added by scripts/package: the Debian tools that build and check the .deb.
 ORBILITE_PACKAGE_PACKAGES=(
-    debhelper dpkg-dev lintian
+    build-essential debhelper dpkg-dev lintian
 )
 
 orbilite_missing_packages() {

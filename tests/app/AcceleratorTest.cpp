@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -49,6 +51,53 @@ TEST_F(AcceleratorTest, KeypadZoomsAndTheMainKeyboardDoesNot) {
         View().m_distance = -10;
         Press(c.key, c.modifiers);
         EXPECT_EQ(View().m_distance, c.distance);
+    }
+}
+
+// The same keys as the X server sends them from a keyboard (xdotool, through
+// XTest), with Num Lock off and on: QTest's events skip the server's keyboard
+// mapping, under which Qt's shortcut map loses the keypad modifier.
+TEST_F(AcceleratorTest, KeysThroughTheXServerReachTheirCommands) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    const QString window = QString::number(Frame()->winId());
+    auto xdotool = [](const QStringList& arguments) {
+        return QProcess::execute(QStringLiteral("xdotool"), arguments);
+    };
+    ASSERT_EQ(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}), 0)
+        << "xdotool is needed for this test";
+    const struct {
+        const char* keys;
+        float distance; // after the keys, from -10
+        int animating;  // after the keys, from not spinning
+    } cases[] = {
+        {"KP_Add", -9, 0},    {"KP_Subtract", -11, 0}, {"KP_Add KP_Add", -8, 0},
+        {"plus", -10, 0},     {"minus", -10, 0},       {"equal", -10, 0},
+        {"KP_Enter", -10, 1}, {"Return", -10, 1},      {"KP_Add Home", -10, 0},
+    };
+    for (bool numLock : {false, true}) {
+        if (numLock) {
+            ASSERT_EQ(xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")}), 0);
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.keys) + (numLock ? ", Num Lock on" : ", Num Lock off"));
+            View().m_distance = -10;
+            ASSERT_EQ(View().m_animating, 0);
+            QStringList arguments = {QStringLiteral("key"), QStringLiteral("--delay"),
+                                     QStringLiteral("30")};
+            arguments += QString::fromLatin1(c.keys).split(QLatin1Char(' '));
+            ASSERT_EQ(xdotool(arguments), 0);
+            QTest::qWait(150); // what the keys do arrives by then
+            EXPECT_TRUE(WaitFor([&] {
+                return View().m_distance == c.distance && View().m_animating == c.animating;
+            })) << "distance "
+                << View().m_distance << ", animating " << View().m_animating;
+            if (View().m_animating) {
+                ASSERT_EQ(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}), 0);
+                EXPECT_TRUE(WaitFor([&] { return View().m_animating == 0; }));
+            }
+        }
+        if (numLock)
+            xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
     }
 }
 
