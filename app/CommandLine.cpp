@@ -149,5 +149,13 @@ std::optional<int> HandleCommandLine(int argc, char** argv, std::string& out, st
         }
         SetRequestedRenderer(kind);
     }
+    // Without a display Qt would abort with advice on reinstalling it.
+    if (!parser.isSet(QStringLiteral("platform")) &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        err = "orbilite: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+              "start Orbilite in a desktop session\n";
+        return 1;
+    }
     return std::nullopt;
 }

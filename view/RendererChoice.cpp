@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -25,7 +26,17 @@ RendererKind RequestedRenderer() {
     if (CommandLineChoice())
         return *CommandLineChoice();
     RendererKind kind = RendererKind::Fast;
-    ParseRendererName(qEnvironmentVariable("ORBILITE_RENDERER"), kind);
+    const QString name = qEnvironmentVariable("ORBILITE_RENDERER");
+    if (!name.isEmpty() && !ParseRendererName(name, kind)) {
+        // Said once: the choice is asked for by every view.
+        static bool warned = false;
+        if (!warned)
+            std::fprintf(stderr,
+                         "orbilite: ORBILITE_RENDERER takes fast or classic, not %s; "
+                         "drawing with the fast renderer\n",
+                         name.toLocal8Bit().constData());
+        warned = true;
+    }
     return kind;
 }
 

@@ -88,4 +88,31 @@ TEST(JsonString, EscapesAndReadsBack) {
     }
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// Messages quote at most 64 characters of a name; a pair of surrogates is one.
+TEST(JsonString, ExcerptCutsLongTextAfter64Characters) {
+    const QString a64(64, QLatin1Char('a'));
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const struct {
+        QString text;
+        std::string expected;
+    } cases[] = {
+        {QStringLiteral("colour"), "\"colour\""},
+        {a64, "\"" + a64.toStdString() + "\""},
+        {a64 + "b", "\"" + a64.toStdString() + "\"..."},
+        {QString(63, QLatin1Char('a')) + emoji + "b",
+         "\"" + QString(63, QLatin1Char('a')).toStdString() + "\xF0\x9F\x98\x80\"..."},
+        {emoji.repeated(64), json_text::Quoted(emoji.repeated(64))},
+        {QString(65, QLatin1Char('\n')), "\"" + Repeated("\\n", 64) + "\"..."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(json_text::QuotedExcerpt(c.text), c.expected) << c.text.toStdString();
+}
+
 } // namespace

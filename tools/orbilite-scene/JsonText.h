@@ -17,4 +17,10 @@ void AppendInteger(std::string& out, long long value);
 void AppendString(std::string& out, const QString& text);
 std::string Quoted(const QString& text);
 
+// Quoted, for messages that echo input: a text longer than kExcerptLength
+// characters is cut there, with "..." after the closing quote, so a huge name
+// gives a readable line and the quoted part is still the name's true beginning.
+constexpr int kExcerptLength = 64;
+std::string QuotedExcerpt(const QString& text);
+
 } // namespace json_text

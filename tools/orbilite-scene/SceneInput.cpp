@@ -32,7 +32,7 @@ bool IsKnownField(const QString& key) {
 }
 
 std::string FieldMessage(const QString& field, const std::string& problem) {
-    return "field " + json_text::Quoted(field) + ": " + problem;
+    return "field " + json_text::QuotedExcerpt(field) + ": " + problem;
 }
 
 std::string ToText(double value) { // for messages; the values are finite here

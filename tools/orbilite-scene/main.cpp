@@ -6,7 +6,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -24,7 +26,8 @@ const char kUsage[] =
     "\n"
     "Reads one structure description as a JSON object from FILE, or from standard\n"
     "input when FILE is absent or '-', builds the scene as the 3D view does and\n"
-    "writes every scene list to standard output as JSON.\n"
+    "writes every scene list to standard output as JSON. Input larger than 16 MiB\n"
+    "is refused.\n"
     "\n"
     "Input fields: system, centering, siteType, siteFill (integer codes),\n"
     "latticeRadius, siteRadius, a, b, c (angstrom), alpha, beta, gamma (degrees);\n"
@@ -36,25 +39,40 @@ const char kUsage[] =
     "  -h, --help     print this help and exit\n"
     "  -v, --version  print the version and exit\n";
 
-// Reads all of fd into text; on failure returns false with errno set.
-bool ReadAll(int fd, std::string& text) {
+// A description is a few hundred bytes; the cap keeps an endless stream
+// (/dev/zero, a pipe that never ends) from taking all memory.
+constexpr std::size_t kInputLimit = 16 * 1024 * 1024;
+
+enum class ReadResult { Read, Failed, TooLarge };
+
+// Reads all of fd into text, but never more than one byte past kInputLimit;
+// on Failed errno is set.
+ReadResult ReadAll(int fd, std::string& text) {
     struct stat info {};
     if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         errno = EISDIR;
-        return false;
+        return ReadResult::Failed;
     }
     char buffer[65536];
     for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (text.size() > kInputLimit)
+            return ReadResult::TooLarge;
+        const std::size_t wanted = std::min(sizeof buffer, kInputLimit + 1 - text.size());
+        const ssize_t got = read(fd, buffer, wanted);
         if (got == 0)
-            return true;
+            return ReadResult::Read;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return ReadResult::Failed;
         }
         text.append(buffer, static_cast<std::size_t>(got));
     }
+}
+
+// Echoed names are cut (json_text::QuotedExcerpt): an argument may be 128 KiB long.
+std::string QuotedArgument(const std::string& argument) {
+    return json_text::QuotedExcerpt(QString::fromLocal8Bit(argument));
 }
 
 int CannotRead(const std::string& what, int error) {
@@ -79,25 +97,32 @@ int Run(int argc, char** argv) {
     if (argument == "--version" || argument == "-v")
         return Print("orbilite-scene " ORBILITE_VERSION "\n");
     if (argument.size() > 1 && argument[0] == '-') {
-        std::cerr << "orbilite-scene: unknown option "
-                  << json_text::Quoted(QString::fromLocal8Bit(argument)) << " (try --help)\n";
+        std::cerr << "orbilite-scene: unknown option " << QuotedArgument(argument)
+                  << " (try --help)\n";
         return SceneBadInput;
     }
 
     std::string text;
+    std::string name = "standard input";
+    ReadResult result = ReadResult::Read;
+    int readError = 0;
     if (argument == "-") {
-        if (!ReadAll(STDIN_FILENO, text))
-            return CannotRead("standard input", errno);
+        result = ReadAll(STDIN_FILENO, text);
+        readError = errno;
     } else {
-        const std::string name = json_text::Quoted(QString::fromLocal8Bit(argument));
+        name = QuotedArgument(argument);
         const int fd = open(argument.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return CannotRead(name, errno);
-        const bool ok = ReadAll(fd, text);
-        const int readError = errno;
+        result = ReadAll(fd, text);
+        readError = errno;
         close(fd);
-        if (!ok)
-            return CannotRead(name, readError);
+    }
+    if (result == ReadResult::Failed)
+        return CannotRead(name, readError);
+    if (result == ReadResult::TooLarge) {
+        std::cerr << "orbilite-scene: the input is larger than 16 MiB\n";
+        return SceneBadInput;
     }
     return RunScene(text, std::cout, std::cerr);
 }
