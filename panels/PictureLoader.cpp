@@ -41,14 +41,16 @@ bool ReadRegularFile(const QString& path, QByteArray& bytes) {
 // segment by its length and the entropy-coded data of a scan byte by byte (0xFF 0x00
 // is a stuffed byte, 0xFF 0xD0..0xD7 a restart marker), so an EOI inside a segment
 // (an embedded thumbnail) does not count, and data after EOI (some cameras append
-// their own) is allowed.
-bool LooksLikeWholeJpeg(const QByteArray& bytes) {
+// their own) is allowed. Gives the number of scans (SOS markers) on the way, or 0
+// for anything but a whole JPEG: one without a scan holds no picture either.
+int WholeJpegScanCount(const QByteArray& bytes) {
     const qsizetype n = bytes.size();
     const auto at = [&bytes](qsizetype i) { return uchar(bytes[i]); };
     if (n < 4 || at(0) != 0xFF || at(1) != 0xD8)
-        return false;
+        return 0;
     qsizetype i = 2;
     bool inScan = false;
+    int scans = 0;
     while (i < n) {
         if (inScan && at(i) != 0xFF) {
             ++i;
@@ -59,32 +61,39 @@ bool LooksLikeWholeJpeg(const QByteArray& bytes) {
             continue;
         }
         if (at(i) != 0xFF)
-            return false;
+            return 0;
         while (i < n && at(i) == 0xFF) // fill bytes before a marker
             ++i;
         if (i >= n)
-            return false;
+            return 0;
         const uchar marker = at(i++);
         if (marker == 0xD9)
-            return true;
+            return scans;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
             continue; // no length; a restart marker keeps the scan going
         if (marker == 0x00 || marker == 0xD8 || i + 2 > n)
-            return false;
+            return 0;
         const qsizetype length = qsizetype(at(i)) << 8 | at(i + 1);
         if (length < 2)
-            return false;
+            return 0;
         i += length;
         inScan = marker == 0xDA; // SOS: its entropy-coded data follows the header
+        if (inScan)
+            ++scans;
     }
-    return false;
+    return 0;
 }
 
 } // namespace
 
 QImage LoadPicture(const QString& path) {
     QByteArray bytes;
-    if (path.isEmpty() || !ReadRegularFile(path, bytes) || !LooksLikeWholeJpeg(bytes))
+    if (path.isEmpty() || !ReadRegularFile(path, bytes))
+        return {};
+    // Each scan of a progressive JPEG is one more pass over the whole picture, however
+    // few bytes it takes: both limits hold the decoding to a fraction of a second.
+    const int scans = WholeJpegScanCount(bytes);
+    if (scans == 0 || scans > kMaxPictureScans)
         return {};
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -92,6 +101,8 @@ QImage LoadPicture(const QString& path) {
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size(); // from the header, before anything is decoded
     if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        return {};
+    if (qint64(scans) * size.width() * size.height() > kMaxPictureScanPixels)
         return {};
     QImageReader::setAllocationLimit(256);
     QImage image;

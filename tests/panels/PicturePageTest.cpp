@@ -58,6 +58,38 @@ QByteArray JpegBytes(QSize size) {
     return file.readAll();
 }
 
+// A progressive JPEG as Qt writes one: a handful of scans, each refining the last.
+QByteArray ProgressiveJpegBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
+// One colour all over: its scans take a few bytes each, however large the picture.
+QImage Plain(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(70, 130, 180));
+    return image;
+}
+
+int ScanCount(const QByteArray& jpeg) {
+    return int(jpeg.count(QByteArray("\xFF\xDA", 2)));
+}
+
+// The same JPEG with its last scan (its SOS segment and data, up to EOI) given `extra`
+// more times. Each copy is small but makes a decoder pass over the whole picture again.
+QByteArray WithLastScanRepeated(const QByteArray& jpeg, int extra) {
+    const qsizetype lastScan = jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const qsizetype end = jpeg.size() - 2;
+    EXPECT_GT(lastScan, 0);
+    EXPECT_EQ(jpeg.mid(end), QByteArray("\xFF\xD9", 2));
+    return jpeg.left(end) + jpeg.mid(lastScan, end - lastScan).repeated(extra) + jpeg.mid(end);
+}
+
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -230,14 +262,9 @@ TEST(PictureBoxPlace, CropsAndCentres) {
 TEST(PictureLoader, LoadsWholeJpegs) {
     const QSize size(120, 90);
     const QByteArray plain = JpegBytes(size);
-    QByteArray progressive;
-    {
-        QBuffer buffer(&progressive);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setProgressiveScanWrite(true);
-        EXPECT_TRUE(writer.write(Pattern(size)));
-    }
+    const QByteArray progressive = ProgressiveJpegBytes(Pattern(size));
+    const int scans = ScanCount(progressive);
+    EXPECT_GT(scans, 1);
     const QByteArray thumbnail = JpegBytes({8, 8});
     QByteArray app1("\xFF\xE1", 2);
     app1 += char((thumbnail.size() + 2) >> 8);
@@ -246,6 +273,8 @@ TEST(PictureLoader, LoadsWholeJpegs) {
     const std::pair<const char*, QByteArray> rows[] = {
         {"baseline", plain},
         {"progressive", progressive},
+        {"progressive, with the most scans allowed",
+         WithLastScanRepeated(progressive, kMaxPictureScans - scans)},
         {"with a thumbnail", plain.left(2) + app1 + plain.mid(2)},
         {"with data after the end", plain + QByteArray(4096, '\x3C')},
     };
@@ -254,6 +283,20 @@ TEST(PictureLoader, LoadsWholeJpegs) {
         const QString path = dir.filePath(QStringLiteral("%1.jpg").arg(QLatin1String(name)));
         ASSERT_TRUE(WriteBytes(path, bytes));
         EXPECT_EQ(LoadPicture(path).size(), size) << name;
+    }
+}
+
+// A progressive JPEG cut anywhere, inside a segment's length, a scan's header or its
+// data, is no picture: the walk over its markers stops at the end of what is there.
+TEST(PictureLoader, RefusesAJpegCutAnywhere) {
+    const QByteArray whole = ProgressiveJpegBytes(Pattern({24, 16}));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Cut.jpg"));
+    ASSERT_TRUE(WriteBytes(path, whole));
+    ASSERT_FALSE(LoadPicture(path).isNull());
+    for (qsizetype length = 1; length < whole.size(); ++length) {
+        ASSERT_TRUE(WriteBytes(path, whole.left(length)));
+        EXPECT_TRUE(LoadPicture(path).isNull()) << "cut after " << length << " bytes";
     }
 }
 
@@ -331,6 +374,15 @@ QString OverSizeCap(const QTemporaryDir& dir) {
     return path;
 }
 
+QString WriteScanBomb(const QTemporaryDir& dir, const QString& name, QSize size, int scans) {
+    const QByteArray jpeg = ProgressiveJpegBytes(Plain(size));
+    const QByteArray bomb = WithLastScanRepeated(jpeg, scans - ScanCount(jpeg));
+    EXPECT_LE(bomb.size(), kMaxPictureFileBytes);
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(WriteBytes(path, bomb));
+    return path;
+}
+
 const BrokenInput kBrokenInputs[] = {
     {"MissingFile", [](const QTemporaryDir& d) { return d.filePath(QStringLiteral("Gone.jpg")); }},
     {"EmptyFileName", [](const QTemporaryDir& d) { return d.path() + QLatin1Char('/'); }},
@@ -380,6 +432,16 @@ const BrokenInput kBrokenInputs[] = {
      },
      true},
     {"OverTheSizeCap", OverSizeCap},
+    // Decoded, each of these would hold the window for seconds: each scan is a pass over
+    // the whole picture, and the scans allowed on a small one are too many on a large one.
+    {"OneScanRepeated2000Times",
+     [](const QTemporaryDir& d) {
+         return WriteScanBomb(d, QStringLiteral("Scans.jpg"), {2048, 2048}, 2000);
+     }},
+    {"MostScansAllowedOn4096Square",
+     [](const QTemporaryDir& d) {
+         return WriteScanBomb(d, QStringLiteral("Wide.jpg"), {4096, 4096}, kMaxPictureScans);
+     }},
 };
 
 class BrokenPicture : public testing::TestWithParam<BrokenInput> {};
