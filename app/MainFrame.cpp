@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -30,6 +31,7 @@ CMainFrame::CMainFrame() {
     OnCreate();
     OnCreateClient();
     resize(960, 720); // the default placement, before any saved one
+    FitHeightToPanel();
     window_settings::Restore(*this);
     // A toolbar that the saved layout hides is hidden before the window shows, which
     // tells nobody: the menu's check follows it here.
@@ -37,6 +39,15 @@ CMainFrame::CMainFrame() {
 }
 
 CMainFrame::~CMainFrame() = default;
+
+// The default window shows the whole control panel: where the panel's form is
+// taller than the client area (a larger font), the window grows by the rest.
+void CMainFrame::FitHeightToPanel() {
+    layout()->activate();
+    const int hidden = m_controlView->height() - m_wndSplitter->height();
+    if (hidden > 0)
+        resize(width(), height() + hidden);
+}
 
 void CMainFrame::OnCreate() {
     BuildMenusAndShortcuts();

@@ -47,6 +47,7 @@ protected:
 private:
     void OnCreate();
     void OnCreateClient();
+    void FitHeightToPanel();
     void BuildMenusAndShortcuts();
     void BuildToolBar();
     void BuildStatusBar();

@@ -48,6 +48,17 @@ TEST_F(LayoutTest, PanelKeepsItsFormWidthAndTheViewTakesTheRest) {
     }
 }
 
+// The window of a first run shows the whole panel, with no scroll bar.
+TEST_F(LayoutTest, DefaultWindowShowsTheWholePanel) {
+    auto* scroller = qobject_cast<QScrollArea*>(PanelColumn());
+    ASSERT_NE(scroller, nullptr);
+    QTest::qWait(100);
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_GE(scroller->viewport()->height(), Panel().height());
+    EXPECT_EQ(Frame()->width(), 960);
+    EXPECT_GE(Frame()->height(), 720);
+}
+
 // A window shorter than the form scrolls the panel; the column grows by the scroll
 // bar so that no control is cut off at the side.
 TEST_F(LayoutTest, ShortWindowScrollsThePanelWithoutCuttingItsWidth) {
