@@ -283,7 +283,8 @@ TEST(HugeName, ComesBackCutToOneShortLine) {
         {"FileName",
          {longPath},
          "",
-         "orbilite-scene: cannot read \"" + longPath.substr(0, 64) + "\"...: File name too long\n"},
+         "orbilite-scene: cannot read \"" + longPath.substr(0, 4096) +
+             "\"...: File name too long\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

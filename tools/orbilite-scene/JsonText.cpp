@@ -69,10 +69,10 @@ std::string Quoted(const QString& text) {
     return out;
 }
 
-std::string QuotedExcerpt(const QString& text) {
+std::string QuotedExcerpt(const QString& text, int length) {
     // Characters are counted as code points, so a pair of surrogates stays whole.
     qsizetype end = 0;
-    for (int kept = 0; kept < kExcerptLength && end < text.size(); ++kept) {
+    for (int kept = 0; kept < length && end < text.size(); ++kept) {
         const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size() &&
                           text.at(end + 1).isLowSurrogate();
         end += pair ? 2 : 1;

@@ -17,10 +17,13 @@ void AppendInteger(std::string& out, long long value);
 void AppendString(std::string& out, const QString& text);
 std::string Quoted(const QString& text);
 
-// Quoted, for messages that echo input: a text longer than kExcerptLength
-// characters is cut there, with "..." after the closing quote, so a huge name
-// gives a readable line and the quoted part is still the name's true beginning.
+// Quoted, for messages that echo input: a text longer than length characters
+// is cut there, with "..." after the closing quote, so a huge name gives a
+// readable line and the quoted part is still the name's true beginning. File
+// names are cut only past the longest path the system takes (PATH_MAX), so
+// every real path is shown whole.
 constexpr int kExcerptLength = 64;
-std::string QuotedExcerpt(const QString& text);
+constexpr int kPathExcerptLength = 4096;
+std::string QuotedExcerpt(const QString& text, int length = kExcerptLength);
 
 } // namespace json_text

@@ -70,9 +70,9 @@ ReadResult ReadAll(int fd, std::string& text) {
     }
 }
 
-// Echoed names are cut (json_text::QuotedExcerpt): an argument may be 128 KiB long.
-std::string QuotedArgument(const std::string& argument) {
-    return json_text::QuotedExcerpt(QString::fromLocal8Bit(argument));
+// Echoed arguments are cut (json_text::QuotedExcerpt): one may be 128 KiB long.
+std::string QuotedArgument(const std::string& argument, int length = json_text::kExcerptLength) {
+    return json_text::QuotedExcerpt(QString::fromLocal8Bit(argument), length);
 }
 
 int CannotRead(const std::string& what, int error) {
@@ -110,7 +110,7 @@ int Run(int argc, char** argv) {
         result = ReadAll(STDIN_FILENO, text);
         readError = errno;
     } else {
-        name = QuotedArgument(argument);
+        name = QuotedArgument(argument, json_text::kPathExcerptLength);
         const int fd = open(argument.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return CannotRead(name, errno);
