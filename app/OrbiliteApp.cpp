@@ -3,10 +3,12 @@
 #include "ControlView.h"
 #include "MainFrame.h"
 #include "MemoryTrim.h"
+#include "OpenGLSupport.h"
 #include "OrbiliteVersion.h"
 #include "StartupProbe.h"
 
 #include <QIcon>
+#include <QSurfaceFormat>
 
 // The icons are compiled into the application library; a static library's
 // resources must be registered by name.
@@ -16,6 +18,10 @@ static void InitResources() {
 
 COrbiliteApp::COrbiliteApp(int& argc, char** argv) : QApplication(argc, argv) {
     InitResources();
+    // Every GL surface of the program in the view's format, Qt's own compositing
+    // of the window among them: on a 16-bit screen a compositor of the screen's
+    // 5-6-5 format shows the view's 8-8-8 picture as black.
+    QSurfaceFormat::setDefaultFormat(LatticeSurfaceFormat());
     // The settings of the window placement live under this company key.
     setOrganizationName(QStringLiteral("Northvale"));
     setApplicationName(QStringLiteral("Orbilite"));
