@@ -33,9 +33,10 @@ CMainFrame::CMainFrame() {
     resize(960, 720); // the default placement, before any saved one
     FitHeightToPanel();
     window_settings::Restore(*this);
-    // A toolbar that the saved layout hides is hidden before the window shows, which
-    // tells nobody: the menu's check follows it here.
+    // A bar that the saved layout hides is hidden before the window shows, which
+    // tells nobody: the menu's checks follow them here.
     Action(59392)->setChecked(!m_wndToolBar->isHidden());
+    Action(59393)->setChecked(!statusBar()->isHidden());
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -1,6 +1,7 @@
 #include "OrbiliteApp.h"
 
 #include "ControlView.h"
+#include "FloatingBars.h"
 #include "MainFrame.h"
 #include "MemoryTrim.h"
 #include "OpenGLSupport.h"
@@ -44,6 +45,7 @@ bool COrbiliteApp::InitInstance() {
         panel->OnInitialUpdate();
     if (qEnvironmentVariableIsSet("ORBILITE_STARTUP_PROBE"))
         StartStartupProbe(*m_frame);
+    RaiseFloatingBarsOnceShown(*m_frame);
     m_frame->show();
     return true;
 }

@@ -1,13 +1,19 @@
 #include "WindowSettings.h"
 
+#include "SettingsFile.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
-#include <QFileInfo>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 
+#include <chrono>
+#include <cstdio>
 #include <optional>
 
 namespace window_settings {
@@ -15,9 +21,22 @@ namespace window_settings {
 namespace {
 
 constexpr int kStateVersion = 1;
+// Older than any save in progress: a save takes milliseconds.
+constexpr std::chrono::seconds kLeftoverAge(60);
 
-QSettings Settings() {
-    return QSettings(QStringLiteral("Northvale"), QStringLiteral("Orbilite"));
+// The bar's hidden state is not part of QMainWindow's state blob. Kept beside
+// it, outside the digest, so that files without it still load.
+const QString kStatusBarHiddenKey = QStringLiteral("MainWindow/statusBarHidden");
+
+// The same file and format as QSettings("Northvale", "Orbilite") on Linux, where
+// NativeFormat is the INI format, so that files of earlier runs keep loading.
+QSettings Settings(const QString& path) {
+    return QSettings(path, QSettings::NativeFormat);
+}
+
+// Without creating one, as QMainWindow::statusBar() would.
+QStatusBar* StatusBarOf(const QMainWindow& window) {
+    return window.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QByteArray Digest(const QByteArray& geometry, const QByteArray& state) {
@@ -55,14 +74,18 @@ std::optional<QRect> SavedFrame(const QByteArray& geometry) {
 } // namespace
 
 QString FilePath() {
-    return Settings().fileName();
+    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(configHome))
+        configHome = QDir::homePath() + QStringLiteral("/.config");
+    return QDir::cleanPath(configHome + QStringLiteral("/Northvale/Orbilite.conf"));
 }
 
 bool Restore(QMainWindow& window) {
-    const QFileInfo file(FilePath());
-    if (!file.exists() || !file.isFile() || file.size() > kMaxFileBytes)
+    const QString path = FilePath();
+    settings_file::RemoveSaveLeftovers(path, kLeftoverAge);
+    if (settings_file::Inspect(path, kMaxFileBytes, false) != settings_file::Kind::Usable)
         return false;
-    QSettings settings = Settings();
+    QSettings settings = Settings(path);
     if (settings.status() != QSettings::NoError)
         return false;
     const QByteArray geometry = settings.value(QStringLiteral("MainWindow/geometry")).toByteArray();
@@ -80,16 +103,40 @@ bool Restore(QMainWindow& window) {
         window.setGeometry(before);
         return false;
     }
-    return state.isEmpty() || window.restoreState(state, kStateVersion);
+    if (!state.isEmpty() && !window.restoreState(state, kStateVersion))
+        return false;
+    QStatusBar* statusBar = StatusBarOf(window);
+    if (statusBar && settings.value(kStatusBarHiddenKey).toString() == QLatin1String("true"))
+        statusBar->hide();
+    return true;
 }
 
 void Save(const QMainWindow& window) {
-    QSettings settings = Settings();
+    const QString path = FilePath();
+    switch (settings_file::Inspect(path, kMaxFileBytes, true)) {
+    case settings_file::Kind::Unusable:
+        // Left as it is, and whatever it may point at.
+        std::fprintf(
+            stderr,
+            "orbilite: window placement not saved: %s is not a regular file of this user's\n",
+            qPrintable(path));
+        return;
+    case settings_file::Kind::Oversized:
+        // Never read back, and QSettings would read it whole first: written afresh.
+        QFile::remove(path);
+        break;
+    case settings_file::Kind::Missing:
+    case settings_file::Kind::Usable:
+        break;
+    }
+    QSettings settings = Settings(path);
     const QByteArray geometry = window.saveGeometry();
     const QByteArray state = window.saveState(kStateVersion);
+    const QStatusBar* statusBar = StatusBarOf(window);
     settings.setValue(QStringLiteral("MainWindow/geometry"), geometry);
     settings.setValue(QStringLiteral("MainWindow/state"), state);
     settings.setValue(QStringLiteral("MainWindow/digest"), Digest(geometry, state));
+    settings.setValue(kStatusBarHiddenKey, statusBar && statusBar->isHidden());
 }
 
 } // namespace window_settings

@@ -21,12 +21,12 @@ ORBILITE_BUILD_PACKAGES=(
 
 # Added by scripts/test: the test and benchmark libraries, clang for the
 # sanitizer-instrumented fuzzer, the virtual display with xdotool to type on it
-# as a keyboard does, and the validators of the installed desktop entry and
-# AppStream data.
+# as a keyboard does, a window manager (openbox) with xprop to read its stacking,
+# and the validators of the installed desktop entry and AppStream data.
 ORBILITE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
-    xvfb xauth xdotool
+    xvfb xauth xdotool openbox x11-utils
     desktop-file-utils appstream
 )
 

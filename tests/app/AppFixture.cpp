@@ -31,7 +31,9 @@ QString SettingsFile() {
 
 void RemoveSettings() {
     const QFileInfo info(SettingsFile());
-    if (info.isDir())
+    if (info.isSymLink()) // the link alone, never what it points at
+        QFile::remove(info.filePath());
+    else if (info.isDir())
         QDir(info.filePath()).removeRecursively();
     else if (info.exists())
         QFile::remove(info.filePath());

@@ -23,7 +23,7 @@ COrbiliteApp& App();
 // Runs the event loop until pred holds or the time is up; returns pred().
 bool WaitFor(const std::function<bool()>& pred, int timeoutMs = 3000);
 
-// The window settings file of these tests, and clearing it (file or folder).
+// The window settings file of these tests, and clearing it (file, folder or link).
 QString SettingsFile();
 void RemoveSettings();
 
