@@ -1,5 +1,7 @@
 #include "OpenGLSupport.h"
 
+#include "DriverRequirements.h"
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
@@ -17,7 +19,9 @@ QSurfaceFormat LatticeSurfaceFormat() {
 
 QStringList ContextProblems(const QOpenGLContext* context, bool madeCurrent) {
     if (!context || !context->isValid())
-        return {QStringLiteral("wglCreateContext() failed.")};
+        return {QStringLiteral("wglCreateContext() failed.\n"
+                               "OpenGL could not be started on this display: try a local "
+                               "session, or start Orbilite with LIBGL_ALWAYS_SOFTWARE=1.")};
     const QSurfaceFormat format = context->format();
     if (context->isOpenGLES() || format.profile() == QSurfaceFormat::CoreProfile ||
         format.depthBufferSize() <= 0)
@@ -37,7 +41,9 @@ QStringList ProbeOpenGL() {
     surface.setFormat(context.format());
     surface.create();
     const bool current = surface.isValid() && context.makeCurrent(&surface);
-    const QStringList problems = ContextProblems(&context, current);
+    QStringList problems = ContextProblems(&context, current);
+    if (current && problems.isEmpty())
+        problems = DriverProblems(context);
     if (current)
         context.doneCurrent();
     return problems;

@@ -11,7 +11,8 @@ class QOpenGLContext;
 QSurfaceFormat LatticeSurfaceFormat();
 
 // The failure messages for a context that cannot serve the view (none when it
-// can): "wglCreateContext() failed." for no context, "wglMakeCurrent() failed."
+// can): "wglCreateContext() failed." for no context, with a second line on what
+// to try (a remote display, a missing driver), "wglMakeCurrent() failed."
 // for one that cannot be made current, and "ChoosePixelFormat() failed.",
 // "InitPixelFormat() failed." for one without a depth buffer or without the
 // fixed-function pipeline.

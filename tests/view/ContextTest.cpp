@@ -110,7 +110,11 @@ protected:
     GlView* m_view = nullptr; // owned by the window
 };
 
-const QString kNoContext = QStringLiteral("wglCreateContext() failed.");
+// The step that failed, then what a user of a Linux desktop can try.
+const QString kNoContext = QStringLiteral(
+    "wglCreateContext() failed.\n"
+    "OpenGL could not be started on this display: try a local session, or start Orbilite "
+    "with LIBGL_ALWAYS_SOFTWARE=1.");
 
 } // namespace
 
