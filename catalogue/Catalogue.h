@@ -27,8 +27,8 @@ struct CatalogueRow {
     double latticeRadius, siteRadius; // angstrom; computed for the close packings
     double a, b, c;                   // angstrom
     double alpha, beta, gamma;        // degrees
-    const wchar_t* axesText;          // e.g. "a = b != c"
-    const wchar_t* angleText;         // Latin a, b, g for alpha, beta, gamma
+    const wchar_t* axesText;          // e.g. "a = b != c", shown as "a = b ≠ c"
+    const wchar_t* angleText;         // Latin a, b, g for alpha, beta, gamma; "!=" too
 };
 
 constexpr int kCatalogueSize = 44;

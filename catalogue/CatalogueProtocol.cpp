@@ -23,7 +23,7 @@ void SetPanelTexts(CControlView* panel, const CLatticeView& view, const Catalogu
     if (!panel)
         return;
     panel->m_stcName->setText(QString::fromStdWString(view.m_lattice.m_name));
-    panel->m_stcAxes->setText(QString::fromWCharArray(row.axesText));
+    panel->m_stcAxes->SetSymbolText(QString::fromWCharArray(row.axesText));
     panel->m_stcAngles->SetSymbolText(QString::fromWCharArray(row.angleText));
 }
 

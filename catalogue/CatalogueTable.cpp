@@ -75,9 +75,9 @@ const CatalogueRow kCatalogue[kCatalogueSize] = {
       L"Huebnerite.jpg", L"Huebnerite", 1, 2, 0, 0, 1.37, 0, 3.1647, 3.1647, 3.1647, 90, 90, 90, E,
       E},
 
-    // Compounds: the atoms on lattice points are the "Anion", those on sites the
-    // "Cation", by position alone.
-    {32804, "LoadBariumChloride", O, L"Barium chloride", L"BaCl2", L"Anion (Ba)", L"Cation (Cl)", E,
+    // Compounds: the metal is the "Cation" and the non-metal the "Anion", wherever
+    // each sits (in the fluorites the metal is on the lattice points).
+    {32804, "LoadBariumChloride", O, L"Barium chloride", L"BaCl2", L"Cation (Ba)", L"Anion (Cl)", E,
       L"Fluorite", E, E, 1, 4, 3, 4, 1.34, 1.81, 7.34, 7.34, 7.34, 90, 90, 90, E, E},
     {32805, "LoadBerylliumOxide", O, L"Beryllium oxide", L"BeO", L"Anion (O)", L"Cation (Be)", E,
       L"Wurtzite", E, E, 4, 2, 3, 2, 1.4, 0.35, 2.698, 2.698, 4.38, 90, 90, 120, E, E},
@@ -88,7 +88,7 @@ const CatalogueRow kCatalogue[kCatalogueSize] = {
       L"Cadmium iodide", E, E, 4, 2, 2, 2, 2.2, 0.97, 4.24, 4.24, 6.84, 90, 90, 120, E, E},
     {32808, "LoadCadmiumSelenide", O, L"Cadmium selenide", L"CdSe", L"Anion (Se)", L"Cation (Cd)",
       E, L"Zinc blende", E, E, 1, 4, 3, 2, 1.91, 0.97, 6.077, 6.077, 6.077, 90, 90, 90, E, E},
-    {32809, "LoadCalciumFluoride", O, L"Calcium fluoride", L"CaF2", L"Anion (Ca)", L"Cation (F)",
+    {32809, "LoadCalciumFluoride", O, L"Calcium fluoride", L"CaF2", L"Cation (Ca)", L"Anion (F)",
       L"Fluorite", L"Fluorite", L"Fluorite.jpg", L"Fluorite", 1, 4, 3, 4, 0.99, 1.36, 5.463, 5.463,
       5.463, 90, 90, 90, E, E},
     {32810, "LoadCesiumChloride", O, L"Cesium chloride", L"CsCl", L"Anion (Cl)", L"Cation (Cs)", E,
@@ -115,7 +115,7 @@ const CatalogueRow kCatalogue[kCatalogueSize] = {
     {32819, "LoadVanadiumBromide", O, L"Vanadium bromide", L"VBr2", L"Anion (Br)", L"Cation (V)", E,
       L"Cadmium iodide", E, E, 4, 2, 2, 2, 1.96, 0.88, 3.768, 3.768, 6.18, 90, 90, 120, E, E},
     {32820, "LoadZincSulfideI", O, L"Zinc sulfide I", L"ZnS", L"Anion (S)", L"Cation (Zn)",
-      L"Sphalerite", L"Zinc blende", L"RedSphalente.jpg", L"Red Sphalente", 1, 4, 3, 2, 1.84, 0.74,
+      L"Sphalerite", L"Zinc blende", L"RedSphalente.jpg", L"Red Sphalerite", 1, 4, 3, 2, 1.84, 0.74,
       5.4093, 5.4093, 5.4093, 90, 90, 90, E, E},
     {32821, "LoadZincSulfideII", O, L"Zinc sulfide II", L"ZnS", L"Anion (S)", L"Cation (Zn)",
       L"Wurtzite", L"Wurtzite", L"ZincSulfide.jpg", L"Zinc Sulfide", 4, 2, 3, 2, 1.84, 0.74, 3.823,

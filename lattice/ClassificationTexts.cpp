@@ -12,6 +12,17 @@ const wchar_t* const kSystemTexts[] = {
     L"",          L"cubic",    L"tetragonal", L"orthorhombic",
     L"hexagonal", L"trigonal", L"monoclinic", L"triclinic",
 };
+// The hexagonal close packing is stored as centering 2 on the hexagonal system:
+// its second atom sits at half the cell's height, not at the cell's centre, and
+// "Body-centered hexagonal" is no Bravais lattice.
+struct ShownLatticeName {
+    int system, centering;
+    const wchar_t* text;
+};
+const ShownLatticeName kShownLatticeNames[] = {
+    {4, 2, L"Hexagonal close-packed"},
+};
+
 const wchar_t* const kFillTexts[] = {L"", L"One", L"Half", L"Half", L"All"};
 const wchar_t* const kSiteTypeTexts[] = {L"", L"cubic", L"octahedral", L"tetrahedral"};
 
@@ -29,6 +40,13 @@ std::wstring Phrase(const std::wstring& first, const std::wstring& second) {
 
 std::wstring CLattice::GetLatticeText() const {
     return Phrase(TextOf(kCenteringTexts, m_centering), TextOf(kSystemTexts, m_system));
+}
+
+std::wstring CLattice::GetShownLatticeText() const {
+    for (const ShownLatticeName& shown : kShownLatticeNames)
+        if (shown.system == m_system && shown.centering == m_centering)
+            return shown.text;
+    return GetLatticeText();
 }
 
 std::wstring CLattice::GetSiteText() const {

@@ -38,7 +38,11 @@ public:
     void MarkCubicPlane(int multiple, int family, int layer);
     void MarkBasalPlane(int multiple, int layer);
 
+    // The lattice named from its codes, as orbilite-scene reports it.
     std::wstring GetLatticeText() const;
+    // The lattice as the Properties sheet names it: where the codes' phrase names
+    // no Bravais lattice, the structure's own name.
+    std::wstring GetShownLatticeText() const;
     std::wstring GetSiteText() const;
 
     // Cell coordinates (lengths along a, b, c in angstrom) to Cartesian model

@@ -104,9 +104,12 @@ void CControlView::BuildControls() {
         QWidget* w = nullptr;
         switch (c.kind) {
         case Kind::Label: {
-            QLabel* label = c.member && QByteArray(c.member) == "m_stcAngles"
-                                ? new CSymbolLabel(this)
-                                : new QLabel(text, this);
+            // The relations keep their stored texts: the angles show Greek letters
+            // and signs, the axes their Latin letters and the signs.
+            const QByteArray member(c.member ? c.member : "");
+            QLabel* label = member == "m_stcAngles" ? new CSymbolLabel(this)
+                            : member == "m_stcAxes" ? new CSymbolLabel(this, RelationText)
+                                                    : new QLabel(text, this);
             label->setWordWrap(c.height > 10);
             w = label;
             break;
@@ -142,7 +145,7 @@ void CControlView::BuildControls() {
     auto find = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
     m_stcName = static_cast<QLabel*>(find("m_stcName"));
     m_stcAngles = static_cast<CSymbolLabel*>(find("m_stcAngles"));
-    m_stcAxes = static_cast<QLabel*>(find("m_stcAxes"));
+    m_stcAxes = static_cast<CSymbolLabel*>(find("m_stcAxes"));
     m_chkMultipleCells = static_cast<QCheckBox*>(find("m_chkMultipleCells"));
     m_chkLargeAtoms = static_cast<QCheckBox*>(find("m_chkLargeAtoms"));
     m_chkHighlight = static_cast<QCheckBox*>(find("m_chkHighlight"));

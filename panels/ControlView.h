@@ -37,7 +37,7 @@ public:
 
     QLabel* m_stcName = nullptr;
     CSymbolLabel* m_stcAngles = nullptr;
-    QLabel* m_stcAxes = nullptr;
+    CSymbolLabel* m_stcAxes = nullptr;
     QCheckBox* m_chkMultipleCells = nullptr;
     QCheckBox* m_chkLargeAtoms = nullptr;
     QCheckBox* m_chkHighlight = nullptr;

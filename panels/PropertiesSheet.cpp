@@ -3,6 +3,7 @@
 #include "ModuleFolder.h"
 #include "PropsGeneralPage.h"
 #include "PropsPicturePage.h"
+#include "SymbolFont.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -30,12 +31,13 @@ QString Angle(double degrees) {
 QString NameWithFormula(const CLattice& l) {
     if (l.m_name.empty() || l.m_formula.empty())
         return Text(l.m_name);
-    return Text(l.m_name) + QStringLiteral(" (") + Text(l.m_formula) + QLatin1Char(')');
+    return Text(l.m_name) + QStringLiteral(" (") + FormulaText(Text(l.m_formula)) +
+           QLatin1Char(')');
 }
 
 void Fill(CPropsGeneralPage& page, const CLattice& l) {
     page.m_strName = NameWithFormula(l);
-    page.m_strLattice = Text(l.GetLatticeText());
+    page.m_strLattice = Text(l.GetShownLatticeText());
     page.m_strSites = Text(l.GetSiteText());
     page.m_strStructure = Text(l.m_structure);
     page.m_strMineral = Text(l.m_mineral);

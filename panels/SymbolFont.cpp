@@ -14,7 +14,20 @@ QString SymbolText(const QString& latin) {
         else if (c == QLatin1Char('g'))
             c = QChar(0x03B3);
     }
-    return greek;
+    return RelationText(greek);
+}
+
+QString RelationText(const QString& plain) {
+    QString shown = plain;
+    return shown.replace(QStringLiteral("!="), QStringLiteral("\u2260"));
+}
+
+QString FormulaText(const QString& plain) {
+    QString shown = plain;
+    for (QChar& c : shown)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            c = QChar(0x2080 + (c.unicode() - '0')); // subscript zero to nine
+    return shown;
 }
 
 QFont* CreateSymbolFont(const QWidget* window) {

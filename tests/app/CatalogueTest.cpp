@@ -108,12 +108,13 @@ TEST_F(CatalogueTest, EveryCommandLoadsItsRowAndResetsTheScene) {
         EXPECT_DOUBLE_EQ(l.m_alpha, s.alpha);
         EXPECT_DOUBLE_EQ(l.m_beta, s.beta);
         EXPECT_DOUBLE_EQ(l.m_gamma, s.gamma);
-        EXPECT_EQ(l.GetLatticeText(), Wide(s.latticeText));
+        EXPECT_EQ(l.GetShownLatticeText(), Wide(s.latticeText));
         ExpectPreset(view, s.preset);
 
         const CControlView& panel = Panel();
         EXPECT_EQ(panel.m_stcName->text(), QString::fromUtf8(s.name));
-        EXPECT_EQ(panel.m_stcAxes->text(), QString::fromUtf8(s.axes));
+        EXPECT_EQ(panel.m_stcAxes->SymbolSource(), QString::fromUtf8(s.axes));
+        EXPECT_EQ(panel.m_stcAxes->text(), QString::fromUtf8(s.axesShown));
         EXPECT_EQ(panel.m_stcAngles->SymbolSource(), QString::fromUtf8(s.angles));
         EXPECT_EQ(panel.m_stcAngles->text(), QString::fromUtf8(s.greek));
 
@@ -225,7 +226,7 @@ TEST_F(CatalogueTest, PackingTakesOverTheSitesOfThePreviousStructure) {
 // structure again runs the whole protocol again.
 TEST_F(CatalogueTest, EntriesRewriteThePanelTextsAndRunAgainWhenRepeated) {
     Trigger(QStringLiteral("LoadPrimitiveHexagonal"));
-    EXPECT_EQ(Panel().m_stcAxes->text(), QStringLiteral("a = b != c"));
+    EXPECT_EQ(Panel().m_stcAxes->text(), QString::fromUtf8("a = b \u2260 c"));
     EXPECT_EQ(Panel().m_stcAngles->text(),
               QString::fromUtf8("\u03B1 = \u03B2 = 90\u00B0, \u03B3 = 120\u00B0"));
     Trigger(QStringLiteral("LoadGold"));

@@ -9,20 +9,26 @@ const char* const kHexagonalGreek = "\u03B1 = \u03B2 = 90\u00B0, \u03B3 = 120\u0
 const char* const kTrigonal = "a = b = g = 60\u00B0";
 const char* const kTrigonalGreek = "\u03B1 = \u03B2 = \u03B3 = 60\u00B0";
 const char* const kMonoclinic = "a = g = 90\u00B0, b != 90\u00B0";
-const char* const kMonoclinicGreek = "\u03B1 = \u03B3 = 90\u00B0, \u03B2 != 90\u00B0";
+const char* const kMonoclinicGreek = "\u03B1 = \u03B3 = 90\u00B0, \u03B2 \u2260 90\u00B0";
 const char* const kTriclinic = "a != b != g";
-const char* const kTriclinicGreek = "\u03B1 != \u03B2 != \u03B3";
+const char* const kTriclinicGreek = "\u03B1 \u2260 \u03B2 \u2260 \u03B3";
+
+const char* const kEqualAxes = "a = b = c";
+const char* const kTwoEqualAxes = "a = b != c";
+const char* const kTwoEqualAxesShown = "a = b \u2260 c";
+const char* const kUnequalAxes = "a != b != c";
+const char* const kUnequalAxesShown = "a \u2260 b \u2260 c";
 
 // A bare Bravais lattice: lattice points of radius 0.25, no sites, no texts but the
 // name and "Lattice"; its lattice text is its name.
 ExpectedStructure Bravais(int id, const char* entry, const char* menu, const char* status,
                           const char* name, int system, int centering, double a, double b, double c,
                           double alpha, double beta, double gamma, const char* axes,
-                          const char* angles, const char* greek) {
-    return {id,   entry,  menu,  status, name,   "",           "Lattice", "",
-            "",   "",     "",    "",     system, centering,    0,         0,
-            0.25, 0,      a,     b,      c,      alpha,        beta,      gamma,
-            axes, angles, greek, name,   "",     Preset::Home, -1};
+                          const char* axesShown, const char* angles, const char* greek) {
+    return {id,    entry, menu, status,       name,      "",    "Lattice", "",        "",
+            "",    "",    "",   system,       centering, 0,     0,         0.25,      0,
+            a,     b,     c,    alpha,        beta,      gamma, axes,      axesShown, angles,
+            greek, name,  "",   Preset::Home, -1};
 }
 
 // An element or a compound: no relation texts in the panel.
@@ -33,37 +39,11 @@ ExpectedStructure Substance(int id, const char* entry, const char* menu, const c
                             int siteType, int siteFill, double latticeRadius, double siteRadius,
                             double a, double c, double gamma, const char* latticeText,
                             const char* siteText) {
-    return {id,
-            entry,
-            menu,
-            status,
-            name,
-            formula,
-            latticeLabel,
-            siteLabel,
-            mineral,
-            structure,
-            imageFile,
-            caption,
-            system,
-            centering,
-            siteType,
-            siteFill,
-            latticeRadius,
-            siteRadius,
-            a,
-            a,
-            c,
-            90,
-            90,
-            gamma,
-            "",
-            "",
-            "",
-            latticeText,
-            siteText,
-            Preset::Home,
-            -1};
+    return {id,          entry,    menu,          status,     name,    formula, latticeLabel,
+            siteLabel,   mineral,  structure,     imageFile,  caption, system,  centering,
+            siteType,    siteFill, latticeRadius, siteRadius, a,       a,       c,
+            90,          90,       gamma,         "",         "",      "",      "",
+            latticeText, siteText, Preset::Home,  -1};
 }
 
 const double kR = 0.3535533905932738;  // lattice radius of both close packings
@@ -71,52 +51,57 @@ const double kSR = 0.1464466094067262; // their site radius
 
 const char* const kFcc = "Face-centered cubic";
 const char* const kBcc = "Body-centered cubic";
-const char* const kHcp = "Body-centered hexagonal";
+const char* const kHcp = "Hexagonal close-packed";
 
 std::vector<ExpectedStructure> Make() {
     return {
         Bravais(32778, "LoadPrimitiveCubic", "&Lattices|&Cubic|&Primitive",
                 "Display a primitive cubic lattice.", "Primitive cubic", 1, 1, 1.0, 1.0, 1.0, 90,
-                90, 90, "a = b = c", kCubic90, kCubic90Greek),
+                90, 90, kEqualAxes, kEqualAxes, kCubic90, kCubic90Greek),
         Bravais(32779, "LoadBodyCenteredCubic", "&Lattices|&Cubic|&Body-centered",
                 "Display a body-centered cubic lattice.", "Body-centered cubic", 1, 2, 1.0, 1.0,
-                1.0, 90, 90, 90, "a = b = c", kCubic90, kCubic90Greek),
+                1.0, 90, 90, 90, kEqualAxes, kEqualAxes, kCubic90, kCubic90Greek),
         Bravais(32780, "LoadFaceCenteredCubic", "&Lattices|&Cubic|&Face-centered",
                 "Display a face-centered cubic lattice.", "Face-centered cubic", 1, 4, 1.0, 1.0,
-                1.0, 90, 90, 90, "a = b = c", kCubic90, kCubic90Greek),
+                1.0, 90, 90, 90, kEqualAxes, kEqualAxes, kCubic90, kCubic90Greek),
         Bravais(32781, "LoadPrimitiveTetragonal", "&Lattices|&Tetragonal|&Primitive",
                 "Display a primitive tetragonal lattice.", "Primitive tetragonal", 2, 1, 1.0, 1.0,
-                1.25, 90, 90, 90, "a = b != c", kCubic90, kCubic90Greek),
+                1.25, 90, 90, 90, kTwoEqualAxes, kTwoEqualAxesShown, kCubic90, kCubic90Greek),
         Bravais(32782, "LoadBodyCenteredTetragonal", "&Lattices|&Tetragonal|&Body-centered",
                 "Display a body-centered tetragonal lattice.", "Body-centered tetragonal", 2, 2,
-                1.0, 1.0, 1.25, 90, 90, 90, "a = b != c", kCubic90, kCubic90Greek),
+                1.0, 1.0, 1.25, 90, 90, 90, kTwoEqualAxes, kTwoEqualAxesShown, kCubic90,
+                kCubic90Greek),
         Bravais(32783, "LoadPrimitiveOrthorhombic", "&Lattices|&Orthorhombic|&Primitive",
                 "Display a primitive orthorhombic lattice.", "Primitive orthorhombic", 3, 1, 1.25,
-                1.0, 1.5, 90, 90, 90, "a != b != c", kCubic90, kCubic90Greek),
+                1.0, 1.5, 90, 90, 90, kUnequalAxes, kUnequalAxesShown, kCubic90, kCubic90Greek),
         Bravais(32784, "LoadBodyCenteredOrthorhombic", "&Lattices|&Orthorhombic|&Body-centered",
                 "Display a body-centered orthorhombic lattice.", "Body-centered orthorhombic", 3, 2,
-                1.25, 1.0, 1.5, 90, 90, 90, "a != b != c", kCubic90, kCubic90Greek),
+                1.25, 1.0, 1.5, 90, 90, 90, kUnequalAxes, kUnequalAxesShown, kCubic90,
+                kCubic90Greek),
         Bravais(32785, "LoadEndCenteredOrthorhombic", "&Lattices|&Orthorhombic|&End-centered",
                 "Display an end-centered orthorhombic lattice.", "End-centered orthorhombic", 3, 3,
-                1.25, 1.0, 1.5, 90, 90, 90, "a != b != c", kCubic90, kCubic90Greek),
+                1.25, 1.0, 1.5, 90, 90, 90, kUnequalAxes, kUnequalAxesShown, kCubic90,
+                kCubic90Greek),
         Bravais(32786, "LoadFaceCenteredOrthorhombic", "&Lattices|&Orthorhombic|&Face-centered",
                 "Display a face-centered orthorhombic lattice.", "Face-centered orthorhombic", 3, 4,
-                1.25, 1.0, 1.5, 90, 90, 90, "a != b != c", kCubic90, kCubic90Greek),
+                1.25, 1.0, 1.5, 90, 90, 90, kUnequalAxes, kUnequalAxesShown, kCubic90,
+                kCubic90Greek),
         Bravais(32787, "LoadPrimitiveHexagonal", "&Lattices|&Hexagonal",
                 "Display a hexagonal lattice.", "Primitive hexagonal", 4, 1, 1.0, 1.0, 1.25, 90, 90,
-                120, "a = b != c", kHexagonal, kHexagonalGreek),
+                120, kTwoEqualAxes, kTwoEqualAxesShown, kHexagonal, kHexagonalGreek),
         Bravais(32788, "LoadPrimitiveTrigonal", "&Lattices|T&rigonal",
                 "Display a trigonal lattice.", "Primitive trigonal", 5, 1, 1.0, 1.0, 1.0, 60, 60,
-                60, "a = b = c", kTrigonal, kTrigonalGreek),
+                60, kEqualAxes, kEqualAxes, kTrigonal, kTrigonalGreek),
         Bravais(32789, "LoadPrimitiveMonoclinic", "&Lattices|&Monoclinic|&Primitive",
                 "Display a primitive monoclinic lattice.", "Primitive monoclinic", 6, 1, 1.25, 1.0,
-                1.5, 90, 60, 90, "a != b != c", kMonoclinic, kMonoclinicGreek),
+                1.5, 90, 60, 90, kUnequalAxes, kUnequalAxesShown, kMonoclinic, kMonoclinicGreek),
         Bravais(32790, "LoadEndCenteredMonoclinic", "&Lattices|&Monoclinic|&End-centered",
                 "Display an end-centered monoclinic lattice.", "End-centered monoclinic", 6, 3,
-                1.25, 1.0, 1.5, 90, 60, 90, "a != b != c", kMonoclinic, kMonoclinicGreek),
+                1.25, 1.0, 1.5, 90, 60, 90, kUnequalAxes, kUnequalAxesShown, kMonoclinic,
+                kMonoclinicGreek),
         Bravais(32791, "LoadPrimitiveTriclinic", "&Lattices|Tricli&nic",
                 "Display a triclinic lattice.", "Primitive triclinic", 7, 1, 1.25, 1.0, 1.5, 60, 90,
-                120, "a != b != c", kTriclinic, kTriclinicGreek),
+                120, kUnequalAxes, kUnequalAxesShown, kTriclinic, kTriclinicGreek),
 
         {32792,
          "LoadClosePackedCubic",
@@ -142,6 +127,7 @@ std::vector<ExpectedStructure> Make() {
          90,
          90,
          90,
+         "",
          "",
          "",
          "",
@@ -173,6 +159,7 @@ std::vector<ExpectedStructure> Make() {
          90,
          90,
          120,
+         "",
          "",
          "",
          "",
@@ -214,8 +201,8 @@ std::vector<ExpectedStructure> Make() {
                   ""),
 
         Substance(32804, "LoadBariumChloride", "&Compounds|&Barium chloride",
-                  "Display a barium chloride lattice.", "Barium chloride", "BaCl2", "Anion (Ba)",
-                  "Cation (Cl)", "", "Fluorite", "", "", 1, 4, 3, 4, 1.34, 1.81, 7.34, 7.34, 90,
+                  "Display a barium chloride lattice.", "Barium chloride", "BaCl2", "Cation (Ba)",
+                  "Anion (Cl)", "", "Fluorite", "", "", 1, 4, 3, 4, 1.34, 1.81, 7.34, 7.34, 90,
                   kFcc, "All tetrahedral"),
         Substance(32805, "LoadBerylliumOxide", "&Compounds|Beryllium o&xide",
                   "Display a beryllium oxide lattice.", "Beryllium oxide", "BeO", "Anion (O)",
@@ -234,9 +221,9 @@ std::vector<ExpectedStructure> Make() {
                   "Cation (Cd)", "", "Zinc blende", "", "", 1, 4, 3, 2, 1.91, 0.97, 6.077, 6.077,
                   90, kFcc, "Half tetrahedral"),
         Substance(32809, "LoadCalciumFluoride", "&Compounds|Calcium &fluoride",
-                  "Display a calcium fluoride lattice.", "Calcium fluoride", "CaF2", "Anion (Ca)",
-                  "Cation (F)", "Fluorite", "Fluorite", "Fluorite.jpg", "Fluorite", 1, 4, 3, 4,
-                  0.99, 1.36, 5.463, 5.463, 90, kFcc, "All tetrahedral"),
+                  "Display a calcium fluoride lattice.", "Calcium fluoride", "CaF2", "Cation (Ca)",
+                  "Anion (F)", "Fluorite", "Fluorite", "Fluorite.jpg", "Fluorite", 1, 4, 3, 4, 0.99,
+                  1.36, 5.463, 5.463, 90, kFcc, "All tetrahedral"),
         Substance(32810, "LoadCesiumChloride", "&Compounds|Cesium c&hloride",
                   "Display a cesium chloride lattice.", "Cesium chloride", "CsCl", "Anion (Cl)",
                   "Cation (Cs)", "", "Cesium chloride", "", "", 1, 1, 1, 1, 1.81, 1.67, 4.123,
@@ -280,7 +267,7 @@ std::vector<ExpectedStructure> Make() {
                   120, kHcp, "Half octahedral"),
         Substance(32820, "LoadZincSulfideI", "&Compounds|&Zinc sulfide I",
                   "Display a zinc sulfide I lattice.", "Zinc sulfide I", "ZnS", "Anion (S)",
-                  "Cation (Zn)", "Sphalerite", "Zinc blende", "RedSphalente.jpg", "Red Sphalente",
+                  "Cation (Zn)", "Sphalerite", "Zinc blende", "RedSphalente.jpg", "Red Sphalerite",
                   1, 4, 3, 2, 1.84, 0.74, 5.4093, 5.4093, 90, kFcc, "Half tetrahedral"),
         Substance(32821, "LoadZincSulfideII", "&Compounds|Zi&nc sulfide II",
                   "Display a zinc sulfide II lattice.", "Zinc sulfide II", "ZnS", "Anion (S)",

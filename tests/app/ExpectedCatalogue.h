@@ -22,11 +22,12 @@ struct ExpectedStructure {
     const char* caption;
     int system, centering, siteType, siteFill; // site codes: -1 where the panel decides
     double latticeRadius, siteRadius, a, b, c, alpha, beta, gamma;
-    const char* axes;
-    const char* angles; // as stored: Latin a, b, g
-    const char* greek;  // as shown
-    const char* latticeText;
-    const char* siteText; // null where the panel decides
+    const char* axes;        // as stored: "!=" for the sign
+    const char* axesShown;   // as shown: with the sign
+    const char* angles;      // as stored: Latin a, b, g
+    const char* greek;       // as shown
+    const char* latticeText; // as the Properties sheet shows it
+    const char* siteText;    // null where the panel decides
     Preset preset;
     int morePlanes; // -1: an ordinary entry leaves it alone
 };

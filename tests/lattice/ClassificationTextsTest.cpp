@@ -5,10 +5,13 @@
 
 namespace {
 
+// The text from the codes (what orbilite-scene reports) and the one the
+// Properties sheet shows; null where both are the same.
 struct LatticeTextCase {
     const char* name;
     int system, centering;
     const wchar_t* text;
+    const wchar_t* shown;
 };
 
 class LatticeTextTest : public testing::TestWithParam<LatticeTextCase> {};
@@ -17,23 +20,28 @@ TEST_P(LatticeTextTest, NamesTheBravaisLattice) {
     CLattice lattice;
     lattice.m_system = GetParam().system;
     lattice.m_centering = GetParam().centering;
+    const std::wstring shown = GetParam().shown ? GetParam().shown : GetParam().text;
     EXPECT_EQ(lattice.GetLatticeText(), GetParam().text);
+    EXPECT_EQ(lattice.GetShownLatticeText(), shown);
     EXPECT_EQ(lattice.GetLatticeText(), GetParam().text); // unchanged by asking
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, LatticeTextTest,
-    testing::Values(LatticeTextCase{"FaceCenteredCubic", 1, 4, L"Face-centered cubic"},
-                    LatticeTextCase{"ClosePackedHexagonal", 4, 2, L"Body-centered hexagonal"},
-                    LatticeTextCase{"EndCenteredOrthorhombic", 3, 3, L"End-centered orthorhombic"},
-                    LatticeTextCase{"PrimitiveTriclinic", 7, 1, L"Primitive triclinic"},
-                    LatticeTextCase{"PrimitiveTrigonal", 5, 1, L"Primitive trigonal"},
-                    LatticeTextCase{"BodyCenteredTetragonal", 2, 2, L"Body-centered tetragonal"},
-                    LatticeTextCase{"EndCenteredMonoclinic", 6, 3, L"End-centered monoclinic"},
-                    LatticeTextCase{"NoCenteringWithSystem", 1, 0, L""},
-                    LatticeTextCase{"NoSystem", 0, 1, L"Primitive "},
-                    LatticeTextCase{"CenteringBeyondTable", 1, 12, L""},
-                    LatticeTextCase{"NegativeSystem", -1, 1, L"Primitive "}),
+    testing::Values(
+        LatticeTextCase{"FaceCenteredCubic", 1, 4, L"Face-centered cubic", nullptr},
+        LatticeTextCase{"ClosePackedHexagonal", 4, 2, L"Body-centered hexagonal",
+                        L"Hexagonal close-packed"},
+        LatticeTextCase{"PrimitiveHexagonal", 4, 1, L"Primitive hexagonal", nullptr},
+        LatticeTextCase{"EndCenteredOrthorhombic", 3, 3, L"End-centered orthorhombic", nullptr},
+        LatticeTextCase{"PrimitiveTriclinic", 7, 1, L"Primitive triclinic", nullptr},
+        LatticeTextCase{"PrimitiveTrigonal", 5, 1, L"Primitive trigonal", nullptr},
+        LatticeTextCase{"BodyCenteredTetragonal", 2, 2, L"Body-centered tetragonal", nullptr},
+        LatticeTextCase{"EndCenteredMonoclinic", 6, 3, L"End-centered monoclinic", nullptr},
+        LatticeTextCase{"NoCenteringWithSystem", 1, 0, L"", nullptr},
+        LatticeTextCase{"NoSystem", 0, 1, L"Primitive ", nullptr},
+        LatticeTextCase{"CenteringBeyondTable", 1, 12, L"", nullptr},
+        LatticeTextCase{"NegativeSystem", -1, 1, L"Primitive ", nullptr}),
     RowNamed());
 
 struct SiteTextCase {

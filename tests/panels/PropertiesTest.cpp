@@ -77,6 +77,17 @@ const GeneralRow kGeneralRows[] = {
      "Sodium chloride Properties", "Sodium chloride (NaCl)", "Face-centered cubic",
      "All octahedral", "Sodium chloride", "Halite", "Anion (Cl)", "1.8100 Å", "Cation (Na)",
      "0.9700 Å", "5.6278 Å", "5.6278 Å", "5.6278 Å", "90°", "90°", "90°"},
+    // A fluorite: the metal on the lattice points is the cation; the formula's
+    // count is a subscript.
+    {"BariumChloride", [](CLatticeView& v) { Load(v, &CLatticeView::LoadBariumChloride); },
+     "Barium chloride Properties", "Barium chloride (BaCl₂)", "Face-centered cubic",
+     "All tetrahedral", "Fluorite", "", "Cation (Ba)", "1.3400 Å", "Anion (Cl)", "1.8100 Å",
+     "7.3400 Å", "7.3400 Å", "7.3400 Å", "90°", "90°", "90°"},
+    // Built on the hexagonal close packing, which is no body-centred lattice.
+    {"CadmiumIodide", [](CLatticeView& v) { Load(v, &CLatticeView::LoadCadmiumIodide); },
+     "Cadmium iodide Properties", "Cadmium iodide (CdI₂)", "Hexagonal close-packed",
+     "Half octahedral", "Cadmium iodide", "", "Anion (I)", "2.2000 Å", "Cation (Cd)", "0.9700 Å",
+     "4.2400 Å", "4.2400 Å", "6.8400 Å", "90°", "90°", "120°"},
     {"ClosePackedCubic", [](CLatticeView& v) { Load(v, &CLatticeView::LoadClosePackedCubic); },
      "Close-packed cubic Properties", "Close-packed cubic", "Face-centered cubic",
      "One tetrahedral", "", "", "Lattice", "0.3536 Å", "", "0.1464 Å", "1.0000 Å", "1.0000 Å",
