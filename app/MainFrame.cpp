@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "AboutDlg.h"
+#include "Catalogue.h"
 #include "CommandTable.h"
 #include "ControlView.h"
 #include "DesktopLauncher.h"
@@ -11,6 +12,7 @@
 #include "KeypadShortcuts.h"
 #include "LatticePane.h"
 #include "LatticeView.h"
+#include "PropertiesSheet.h"
 #include "WindowSettings.h"
 
 #include <QAction>
@@ -145,6 +147,10 @@ void CMainFrame::OnCreateClient() {
     // Each pane finds the other through the frame, when it needs it.
     LatticeView()->SetControlPanelLookup([this] { return ControlPanel(); });
     m_controlView->SetViewLookup([this] { return LatticeView(); });
+    // The view links neither the catalogue nor the panels: what it needs of them
+    // is installed here, before the panel's first structure reaches it.
+    LatticeView()->SetEntryHook(RunCatalogueEntry);
+    LatticeView()->SetPropertiesHook(ShowPropertiesSheet);
     m_wndSplitter->m_onSize = [this](int cx) { OnSize(isMinimized(), cx); };
     m_bSplitterReady = 1;
 }

@@ -3,11 +3,11 @@
 #include "SettingsFile.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QRect>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -27,6 +27,10 @@ constexpr std::chrono::seconds kLeftoverAge(60);
 // The bar's hidden state is not part of QMainWindow's state blob. Kept beside
 // it, outside the digest, so that files without it still load.
 const QString kStatusBarHiddenKey = QStringLiteral("MainWindow/statusBarHidden");
+// The window's frame rectangle, kept as a plain value beside Qt's geometry blob,
+// whose format Qt does not document. Under the digest: files of earlier versions
+// have none, and one removed from a newer file no longer matches the digest.
+const QString kFrameKey = QStringLiteral("MainWindow/frame");
 
 // The same file and format as QSettings("Northvale", "Orbilite") on Linux, where
 // NativeFormat is the INI format, so that files of earlier runs keep loading.
@@ -39,10 +43,18 @@ QStatusBar* StatusBarOf(const QMainWindow& window) {
     return window.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QByteArray Digest(const QByteArray& geometry, const QByteArray& state) {
+QByteArray Digest(const QByteArray& geometry, const QByteArray& state,
+                  const std::optional<QRect>& frame) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(geometry);
     hash.addData(state);
+    if (frame)
+        hash.addData(QStringLiteral("frame %1 %2 %3 %4")
+                         .arg(frame->x())
+                         .arg(frame->y())
+                         .arg(frame->width())
+                         .arg(frame->height())
+                         .toLatin1());
     return hash.result().toHex();
 }
 
@@ -55,20 +67,16 @@ bool OnSomeScreen(const QRect& frame) {
     return false;
 }
 
-// The window's frame rectangle as a saved geometry holds it, read the way
-// QWidget::saveGeometry writes it (magic number, version, frame geometry first).
-// Qt itself moves a window restored off every screen back onto one, which would
-// pass the check above with a placement nobody chose.
-std::optional<QRect> SavedFrame(const QByteArray& geometry) {
-    QDataStream stream(geometry);
-    stream.setVersion(QDataStream::Qt_4_0);
-    quint32 magic = 0;
-    quint16 major = 0, minor = 0;
-    QRect frame;
-    stream >> magic >> major >> minor >> frame;
-    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || major < 1)
-        return std::nullopt;
-    return frame;
+// The saved frame rectangle: none in a file of an earlier version, and false
+// where the value is there but is no rectangle.
+bool ReadFrame(const QSettings& settings, std::optional<QRect>& frame) {
+    const QVariant value = settings.value(kFrameKey);
+    if (!value.isValid())
+        return true;
+    if (value.typeId() != QMetaType::QRect)
+        return false;
+    frame = value.toRect();
+    return true;
 }
 
 } // namespace
@@ -91,10 +99,14 @@ bool Restore(QMainWindow& window) {
     const QByteArray geometry = settings.value(QStringLiteral("MainWindow/geometry")).toByteArray();
     const QByteArray state = settings.value(QStringLiteral("MainWindow/state")).toByteArray();
     const QByteArray digest = settings.value(QStringLiteral("MainWindow/digest")).toByteArray();
-    if (geometry.isEmpty() || digest != Digest(geometry, state))
+    std::optional<QRect> frame;
+    if (!ReadFrame(settings, frame) || geometry.isEmpty() ||
+        digest != Digest(geometry, state, frame))
         return false;
-    const std::optional<QRect> frame = SavedFrame(geometry);
-    if (!frame || !OnSomeScreen(*frame))
+    // Qt itself moves a window restored off every screen back onto one, which would
+    // pass the check after the restore with a placement nobody chose. A file of an
+    // earlier version has only that check.
+    if (frame && !OnSomeScreen(*frame))
         return false;
     const QRect before = window.geometry();
     if (!window.restoreGeometry(geometry))
@@ -132,10 +144,12 @@ void Save(const QMainWindow& window) {
     QSettings settings = Settings(path);
     const QByteArray geometry = window.saveGeometry();
     const QByteArray state = window.saveState(kStateVersion);
+    const QRect frame = window.frameGeometry();
     const QStatusBar* statusBar = StatusBarOf(window);
     settings.setValue(QStringLiteral("MainWindow/geometry"), geometry);
     settings.setValue(QStringLiteral("MainWindow/state"), state);
-    settings.setValue(QStringLiteral("MainWindow/digest"), Digest(geometry, state));
+    settings.setValue(kFrameKey, frame);
+    settings.setValue(QStringLiteral("MainWindow/digest"), Digest(geometry, state, frame));
     settings.setValue(kStatusBarHiddenKey, statusBar && statusBar->isHidden());
 }
 

@@ -137,7 +137,7 @@ void BM_RebuildSphereBuffer(benchmark::State& state) {
     clock.start();
     for (auto _ : state) {
         view->m_largeAtoms = !view->m_largeAtoms;
-        fast->Prepare(*view);
+        fast->Prepare(view->CurrentFrame());
     }
     const double seconds = clock.nsecsElapsed() / 1e9;
     view->m_largeAtoms = 1;

@@ -29,3 +29,28 @@ void BuildLattice(CLattice& lattice, const LatticeDescription& d, int multiple) 
     lattice.BuildSiteAxes(multiple);
     lattice.BuildSiteEdges(multiple);
 }
+
+LatticeDescription DescriptionOf(const CLattice& lattice) {
+    LatticeDescription d;
+    d.name = lattice.m_name;
+    d.formula = lattice.m_formula;
+    d.latticeLabel = lattice.m_latticeLabel;
+    d.siteLabel = lattice.m_siteLabel;
+    d.mineral = lattice.m_mineral;
+    d.structure = lattice.m_structure;
+    d.imageFile = lattice.m_imageFile;
+    d.caption = lattice.m_caption;
+    d.system = lattice.m_system;
+    d.centering = lattice.m_centering;
+    d.siteType = lattice.m_siteType;
+    d.siteFill = lattice.m_siteFill;
+    d.latticeRadius = lattice.m_latticeRadius;
+    d.siteRadius = lattice.m_siteRadius;
+    d.a = lattice.m_a;
+    d.b = lattice.m_b;
+    d.c = lattice.m_c;
+    d.alpha = lattice.m_alpha;
+    d.beta = lattice.m_beta;
+    d.gamma = lattice.m_gamma;
+    return d;
+}

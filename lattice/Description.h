@@ -29,3 +29,8 @@ struct LatticeDescription {
 // Writes the description into the lattice and runs the five builders in their
 // fixed order; plane marks are left for the caller (every atom comes out unmarked).
 void BuildLattice(CLattice& lattice, const LatticeDescription& description, int multiple);
+
+// The description that the lattice was last built from, read back as a copy, so
+// that building the same structure again (with other site codes, or the block)
+// never reads fields that the build is writing.
+LatticeDescription DescriptionOf(const CLattice& lattice);

@@ -1,4 +1,6 @@
 // The Properties sheet of the structure on show: General, Legend and Image pages.
+#include "PropertiesSheet.h"
+
 #include "LatticeView.h"
 #include "ModuleFolder.h"
 #include "PropsGeneralPage.h"
@@ -55,15 +57,16 @@ void Fill(CPropsGeneralPage& page, const CLattice& l) {
 
 } // namespace
 
-void CLatticeView::ShowProperties() {
-    QDialog sheet(window());
+void ShowPropertiesSheet(CLatticeView& view) {
+    const CLattice& lattice = view.m_lattice;
+    QDialog sheet(view.window());
     sheet.setObjectName(QStringLiteral("PropertiesSheet"));
-    sheet.setWindowTitle(Text(m_lattice.m_name) + QStringLiteral(" Properties"));
+    sheet.setWindowTitle(Text(lattice.m_name) + QStringLiteral(" Properties"));
     sheet.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* tabs = new QTabWidget(&sheet);
     auto* general = new CPropsGeneralPage;
-    Fill(*general, m_lattice);
+    Fill(*general, lattice);
     general->OnInitDialog();
     tabs->addTab(general, QStringLiteral("General"));
 
@@ -73,8 +76,8 @@ void CLatticeView::ShowProperties() {
     tabs->addTab(legend, QStringLiteral("Legend"));
 
     auto* image = new CPropsImagePage;
-    image->m_strCaption = Text(m_lattice.m_caption);
-    image->m_strPath = PicturePath(Text(m_lattice.m_imageFile));
+    image->m_strCaption = Text(lattice.m_caption);
+    image->m_strPath = PicturePath(Text(lattice.m_imageFile));
     tabs->addTab(image, QStringLiteral("Image"));
 
     // OK and Cancel both just close the sheet; there is no Help and no Apply.

@@ -1,6 +1,5 @@
 #include "ClassicRenderer.h"
 
-#include "LatticeView.h"
 #include "RenderSteps.h"
 
 #include <GL/gl.h>
@@ -26,15 +25,16 @@ void DrawRods(const RodList& rods, const DrawValues& v) {
 
 } // namespace
 
-void CClassicRenderer::DrawScene(const CLatticeView& view) {
-    const CLattice& lattice = view.m_lattice;
-    const DrawValues v = DeriveDrawValues(view);
+void CClassicRenderer::DrawScene(const FrameInput& frame) {
+    const CLattice& lattice = frame.lattice;
+    const DrawValues v = DeriveDrawValues(frame);
+    BeginFrame(frame);
 
-    UseMaterial(view.m_materials[kLatticeAtomMaterial]);
+    UseMaterial(frame.materials[kLatticeAtomMaterial]);
     DrawLatticeAtoms(lattice, 0, v);
 
-    UseMaterial(view.m_materials[kSiteAtomMaterial]);
-    if (view.m_showHighlight && !lattice.m_latticeAtoms.IsEmpty()) {
+    UseMaterial(frame.materials[kSiteAtomMaterial]);
+    if (frame.showHighlight && !lattice.m_latticeAtoms.IsEmpty()) {
         // A wire frame around the atom at the origin corner of the first cell.
         glLineWidth(v.lineWidth);
         lattice.m_latticeAtoms.GetHead()->Draw(GLU_LINE, 20, 10, v.highlightRadius);
@@ -46,11 +46,11 @@ void CClassicRenderer::DrawScene(const CLatticeView& view) {
     // Planes 1 to 3 share their materials with the rods along a, b and c.
     const RodList* rods[3] = {&lattice.m_edgeRodsA, &lattice.m_edgeRodsB, &lattice.m_edgeRodsC};
     for (int plane = 1; plane <= 5; ++plane) {
-        UseMaterial(view.m_materials[kPlane1Material + plane - 1]);
+        UseMaterial(frame.materials[kPlane1Material + plane - 1]);
         DrawLatticeAtoms(lattice, plane, v);
-        if (plane <= 3 && view.m_showRods)
+        if (plane <= 3 && frame.showRods)
             DrawRods(*rods[plane - 1], v);
     }
 
-    DrawSiteLines(view, v);
+    DrawSiteLines(frame, v);
 }

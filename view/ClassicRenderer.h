@@ -6,5 +6,5 @@
 // every line in immediate mode, re-emitted each frame.
 class CClassicRenderer : public CSceneRenderer {
 public:
-    void DrawScene(const CLatticeView& view) override;
+    void DrawScene(const FrameInput& frame) override;
 };

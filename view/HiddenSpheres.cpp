@@ -13,9 +13,7 @@ constexpr double kMarginPixels = 2.0;
 // A tile is hidden only behind covers nearer by this share of its distance,
 // far more than the rounding of the shader's floats or of a 16-bit depth.
 constexpr double kDepthMargin = 1e-3;
-// The quads of the vertex shader are this much larger than the outline of a
-// sphere seen head-on (see kVertexShader).
-constexpr double kQuadMargin = 1.02;
+constexpr double kQuadMargin = CHiddenSpheres::kQuadMargin;
 constexpr double kHalfPi = 1.5707963267948966;
 
 using Frustum = CHiddenSpheres::FrustumMap;

@@ -18,6 +18,10 @@
 // every further primitive costs more than the pixels it would save.
 class CHiddenSpheres {
 public:
+    // The fast renderer's quads are this much larger than the outline of a
+    // sphere seen head-on; its shaders are given this value when they are built.
+    static constexpr double kQuadMargin = 1.02;
+
     // A sphere in eye space, as the vertex shader places it.
     struct EyeSphere {
         double x, y, z, radius;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HiddenSpheres.h"
-#include "RodPieces.h"
+#include "RodImpostors.h"
 #include "SceneRenderer.h"
 
 #include <memory>
@@ -16,9 +16,9 @@ class QOpenGLBuffer;
 // All spheres of one material go in one draw call from one buffer, which is
 // uploaded again only when the scene or the radii change; each frame the quads
 // are cut down to what nearer spheres do not hide, and hidden spheres are left
-// out. The rods are ray-cast
-// open tubes in the same way; the highlight and the lines are drawn as the
-// classic renderer draws them.
+// out. The rods are ray-cast open tubes in the same way (RodImpostors.h); the
+// highlight and the lines are drawn as the classic renderer draws them. The
+// GLSL is in view/shaders.
 class CImpostorRenderer : public CSceneRenderer {
 public:
     CImpostorRenderer();
@@ -26,18 +26,18 @@ public:
 
     // Compiles the shaders in the current context; false when GLSL 1.20 is not there.
     bool Initialise();
-    void DrawScene(const CLatticeView& view) override;
+    void DrawScene(const FrameInput& frame) override;
     // The spheres and rods are round at every quality; the higher ones smooth
     // their edges by multisampling instead.
     int SamplesForQuality(int quality) const override;
-    // Brings the sphere buffer in step with the view's scene; DrawScene starts with it.
-    void Prepare(const CLatticeView& view);
+    // Brings the sphere buffer in step with the frame's scene; DrawScene starts with it.
+    void Prepare(const FrameInput& frame);
 
     // Distinct spheres of the last frame (coincident copies once), how many of
     // them were left out as hidden, the share of the quads' area kept, and the
     // share of the rods' length kept; for tests and the benchmark.
     int SpheresDrawn() const { return m_spheresDrawn; }
-    double RodLengthKept() const { return m_rodLengthKept; }
+    double RodLengthKept() const { return m_rods.LengthKept(); }
     int SpheresLeftOut() const { return m_spheresLeftOut; }
     double QuadAreaKept() const { return m_quadAreaKept; }
     int Uploads() const { return m_uploads; }
@@ -52,17 +52,13 @@ public:
         bool operator==(const Sphere& o) const;
     };
     // The spheres of a frame, sorted by material, each distinct sphere once.
-    static void CollectSpheres(const CLatticeView& view, const DrawValues& v,
+    static void CollectSpheres(const FrameInput& frame, const DrawValues& v,
                                std::vector<Sphere>& spheres);
 
 private:
     bool MakePrograms(bool smooth);
     void Upload(const std::vector<Sphere>& spheres);
-    void ListVisibleParts();
-    void PrepareRods(const CLatticeView& view, const DrawValues& v);
-    double RodCutMargin() const;
-    double OutlineMargin() const;
-    void DrawRods(const CLatticeView& view, const DrawValues& v, bool smooth);
+    void ListVisibleParts(const FrameCamera& camera);
 
     // Each program twice: hard outlines, and outlines smoothed for multisampling.
     std::unique_ptr<QOpenGLShaderProgram> m_programs[2];
@@ -70,6 +66,7 @@ private:
     std::unique_ptr<QOpenGLBuffer> m_buffer;
     std::vector<Sphere> m_collected; // this frame's, kept for its capacity
     std::vector<Sphere> m_uploaded;
+    std::vector<Ball> m_uploadedBalls; // the same spheres, for cutting the rods
     // This frame's corners of every quad vertex and the indices of the quads
     // drawn, by material, with the first of each material and the end.
     CHiddenSpheres m_hiddenFinder;
@@ -81,16 +78,7 @@ private:
     bool m_leaveOutHidden = true;
     int m_spheresLeftOut = 0;
     double m_quadAreaKept = 1;
-    // The rods: one quad each, a range per axis, uploaded again when a rod moves.
-    std::unique_ptr<QOpenGLBuffer> m_rodBuffer;
-    std::unique_ptr<QOpenGLShaderProgram> m_rodPrograms[2];
-    struct RodQuadVertex;
-    std::vector<RodQuadVertex> m_rodQuads; // this frame's, kept for its capacity
-    std::vector<Ball> m_rodBalls;
-    std::vector<RodPiece> m_rodPieces;
-    std::vector<RodQuadVertex> m_rodUploaded;
-    int m_rodStart[4] = {};
-    double m_rodLengthKept = 1;
+    CRodImpostors m_rods;
     double m_outlineMargin = 0; // this frame's, on the image plane
     int m_spheresDrawn = 0;
     int m_uploads = 0;

@@ -99,17 +99,14 @@ void CLatticeView::SetLattice(const wchar_t* name, const wchar_t* formula,
     BuildLattice(m_lattice, d, m_multipleCells);
 }
 
-// The structure on show again, with other site codes. The texts are copied first:
-// SetLattice assigns to the very fields they are read from.
+// The structure on show again, with other site codes, as SetLattice would build it.
 void CLatticeView::Rebuild(int siteType, int siteFill) {
-    const CLattice& l = m_lattice;
-    const std::wstring name = l.m_name, formula = l.m_formula, latticeLabel = l.m_latticeLabel,
-                       siteLabel = l.m_siteLabel, mineral = l.m_mineral, structure = l.m_structure,
-                       imageFile = l.m_imageFile, caption = l.m_caption;
-    SetLattice(name.c_str(), formula.c_str(), latticeLabel.c_str(), siteLabel.c_str(),
-               mineral.c_str(), structure.c_str(), imageFile.c_str(), caption.c_str(), l.m_system,
-               l.m_centering, siteType, siteFill, l.m_latticeRadius, l.m_siteRadius, l.m_a, l.m_b,
-               l.m_c, l.m_alpha, l.m_beta, l.m_gamma);
+    LatticeDescription d = DescriptionOf(m_lattice);
+    d.siteType = siteType;
+    d.siteFill = siteFill;
+    m_curSiteType = siteType;
+    m_curSiteFill = siteFill;
+    BuildLattice(m_lattice, d, m_multipleCells);
 }
 
 void CLatticeView::ToggleMultipleCells() {
@@ -244,22 +241,39 @@ void CLatticeView::OnDraw() {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+FrameInput CLatticeView::CurrentFrame() const {
+    return {m_lattice,
+            m_materials,
+            {m_lightDir[0], m_lightDir[1], m_lightDir[2]},
+            m_quality,
+            m_largeAtoms != 0,
+            m_multipleCells != 0,
+            m_showHighlight != 0,
+            m_showRods != 0,
+            m_showAxes != 0,
+            m_showEdges != 0,
+            m_closePacked != 0,
+            m_curSiteFill != 0,
+            m_camera};
+}
+
 void CLatticeView::RenderScene() {
     const int samples = m_renderer->SamplesForQuality(m_quality);
     const QSize pixels = size() * devicePixelRatioF();
     const bool multisampled = samples > 0 && m_multisample.Begin(pixels, samples);
-    m_frameSamples = multisampled ? m_multisample.Samples() : 0;
+    m_camera.samples = multisampled ? m_multisample.Samples() : 0;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // Given under the identity model-view matrix, the light stays fixed to the viewer.
-    const GLfloat position[4] = {m_lightDir[0], m_lightDir[1], m_lightDir[2], 0.0f};
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
+    // The projection and viewport as OnSize (or Qt) left them, the model-view
+    // matrix as the camera's steps make it.
     ApplyCamera();
-    m_renderer->DrawScene(*this);
+    glGetFloatv(GL_PROJECTION_MATRIX, m_camera.projection);
+    glGetFloatv(GL_MODELVIEW_MATRIX, m_camera.modelView);
+    glGetIntegerv(GL_VIEWPORT, m_camera.viewport);
+    const FrameInput frame = CurrentFrame();
+    m_renderer->DrawScene(frame);
     // Resolving is slow on a software renderer: only the part the scene covers.
     if (multisampled)
-        m_multisample.End(defaultFramebufferObject(), SceneWindowRect(*this));
+        m_multisample.End(defaultFramebufferObject(), SceneWindowRect(frame));
     // Qt swaps the buffers after the paint; waiting here for the frame to be drawn
     // is what the swap would wait for, so the time measured paces the spin truly.
     glFinish();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameInput.h"
 #include "Lattice.h"
 #include "Material.h"
 #include "MultisampleTarget.h"
@@ -12,6 +13,7 @@
 
 class CControlView;
 class CSceneRenderer;
+struct CatalogueRow;
 
 // Key and button state of a mouse message, as the handlers below receive it.
 enum MouseFlag : unsigned {
@@ -74,10 +76,11 @@ public:
 
     // Runs the Preferences dialog and applies its scheme and quality.
     void EditPreferences();
-    // Shows the Properties sheet of the structure on show (panels/).
+    // Shows the Properties sheet of the structure on show, through the Properties hook.
     void ShowProperties();
 
-    // The catalogue entries (catalogue/), in menu order, commands 32778 to 32821.
+    // The catalogue entries, in menu order, commands 32778 to 32821: each hands its
+    // row to the entry hook (LatticeViewHooks.cpp).
     void LoadPrimitiveCubic();
     void LoadBodyCenteredCubic();
     void LoadFaceCenteredCubic();
@@ -131,6 +134,15 @@ public:
         return m_controlPanelLookup ? m_controlPanelLookup() : nullptr;
     }
 
+    // What the view asks of the libraries above it, installed by the application
+    // as it installs the lookup above: carrying out a structure command (the
+    // catalogue's) and showing the Properties sheet (the panels'). The view links
+    // neither; without a hook the entries and ShowProperties do nothing.
+    using EntryHook = std::function<void(CLatticeView&, const CatalogueRow&)>;
+    using PropertiesHook = std::function<void(CLatticeView&)>;
+    void SetEntryHook(EntryHook run) { m_entryHook = std::move(run); }
+    void SetPropertiesHook(PropertiesHook show) { m_propertiesHook = std::move(show); }
+
     // Drawing (LatticeView.cpp): times one frame of the scene into m_lastDrawSeconds.
     void OnDraw();
     // Whether the pane has a usable OpenGL context; without one it stays empty.
@@ -139,7 +151,10 @@ public:
     CSceneRenderer* Renderer() const { return m_renderer.get(); }
     // Samples per pixel of the last frame: 0 when it was drawn straight into the
     // view's own framebuffer.
-    int FrameSamples() const { return m_frameSamples; }
+    int FrameSamples() const { return m_camera.samples; }
+    // What a renderer draws from: the scene and the options as they are now,
+    // under the camera of the last frame.
+    FrameInput CurrentFrame() const;
 
     float m_rotation[16]; // accumulated rotation, column-major
     CLattice m_lattice;
@@ -184,11 +199,14 @@ private:
     void SetPreset(const double angles[3]);
     void Rebuild(int siteType, int siteFill);
     int MaxLayer() const;
+    void RunEntry(int command); // hands the command's row to the entry hook
 
     std::unique_ptr<CSceneRenderer> m_renderer;
     CMultisampleTarget m_multisample; // the frame's buffer when the renderer multisamples
-    int m_frameSamples = 0;
+    FrameCamera m_camera{};           // of the last frame
     bool m_hasContext = false;
     QMetaObject::Connection m_contextGone;
     std::function<CControlView*()> m_controlPanelLookup;
+    EntryHook m_entryHook;
+    PropertiesHook m_propertiesHook;
 };

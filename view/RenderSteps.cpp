@@ -1,6 +1,5 @@
 #include "RenderSteps.h"
 
-#include "LatticeView.h"
 #include "SceneRenderer.h"
 
 #include <GL/gl.h>
@@ -22,6 +21,21 @@ void DrawLines(const LineList& lines, double r, double g, double b, float width)
 
 } // namespace
 
+void BeginFrame(const FrameInput& frame) {
+    const FrameCamera& camera = frame.camera;
+    glViewport(camera.viewport[0], camera.viewport[1], camera.viewport[2], camera.viewport[3]);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(camera.projection);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const GLfloat position[4] = {frame.lightDirection[0], frame.lightDirection[1],
+                                 frame.lightDirection[2], 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glLoadMatrixf(camera.modelView);
+}
+
 void UseMaterial(const Material& m) {
     glMaterialfv(GL_FRONT, GL_AMBIENT, m.ambient);
     glMaterialfv(GL_FRONT, GL_DIFFUSE, m.diffuse);
@@ -29,13 +43,13 @@ void UseMaterial(const Material& m) {
     glMaterialfv(GL_FRONT, GL_SHININESS, &m.shininess);
 }
 
-void DrawSiteLines(const CLatticeView& view, const DrawValues& v) {
+void DrawSiteLines(const FrameInput& frame, const DrawValues& v) {
     glDisable(GL_LIGHTING);
     glDisable(GL_LIGHT0);
-    if (view.m_curSiteFill == 0 || !view.m_closePacked)
+    if (!frame.sitesFilled || !frame.closePacked)
         return;
-    if (view.m_showAxes)
-        DrawLines(view.m_lattice.m_siteAxes, 0, 1, 1, v.lineWidth);
-    if (view.m_showEdges)
-        DrawLines(view.m_lattice.m_siteEdges, 1, 1, 0, v.lineWidth);
+    if (frame.showAxes)
+        DrawLines(frame.lattice.m_siteAxes, 0, 1, 1, v.lineWidth);
+    if (frame.showEdges)
+        DrawLines(frame.lattice.m_siteEdges, 1, 1, 0, v.lineWidth);
 }

@@ -2,14 +2,19 @@
 
 #include "Material.h"
 
-class CLatticeView;
 struct DrawValues;
+struct FrameInput;
 
 // Steps both renderers take alike.
+
+// Loads the frame's viewport and projection, gives the light under the identity
+// model-view matrix, so that it stays fixed to the viewer, switches the lighting
+// on and loads the camera's model-view matrix.
+void BeginFrame(const FrameInput& frame);
 
 // Makes a material current for the front faces: ambient, diffuse, specular, shininess.
 void UseMaterial(const Material& m);
 
 // Turns the lighting off and draws the site axes (cyan) and polyhedron edges
 // (yellow) unlit, only for a close packing with sites on show and the flags set.
-void DrawSiteLines(const CLatticeView& view, const DrawValues& v);
+void DrawSiteLines(const FrameInput& frame, const DrawValues& v);

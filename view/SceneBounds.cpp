@@ -1,13 +1,11 @@
 #include "SceneBounds.h"
 
-#include "LatticeView.h"
 #include "RodAxis.h"
 #include "SceneRenderer.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -16,10 +14,10 @@ namespace {
 // false once a sphere reaches behind the near plane.
 class WindowExtent {
 public:
-    WindowExtent() {
-        glGetDoublev(GL_MODELVIEW_MATRIX, m_model);
-        glGetDoublev(GL_PROJECTION_MATRIX, m_projection);
-        glGetIntegerv(GL_VIEWPORT, m_viewport);
+    explicit WindowExtent(const FrameCamera& camera) {
+        std::copy(std::begin(camera.modelView), std::end(camera.modelView), m_model);
+        std::copy(std::begin(camera.projection), std::end(camera.projection), m_projection);
+        std::copy(std::begin(camera.viewport), std::end(camera.viewport), m_viewport);
     }
 
     bool Add(double x, double y, double z, double radius) {
@@ -66,19 +64,19 @@ private:
         m_top = std::max(m_top, y);
     }
 
-    GLdouble m_model[16], m_projection[16];
-    GLint m_viewport[4];
+    double m_model[16], m_projection[16];
+    int m_viewport[4];
     double m_left = std::numeric_limits<double>::max(), m_bottom = m_left;
     double m_right = std::numeric_limits<double>::lowest(), m_top = m_right;
 };
 
 } // namespace
 
-QRect SceneWindowRect(const CLatticeView& view) {
-    const CLattice& lattice = view.m_lattice;
-    const DrawValues v = DeriveDrawValues(view);
+QRect SceneWindowRect(const FrameInput& frame) {
+    const CLattice& lattice = frame.lattice;
+    const DrawValues v = DeriveDrawValues(frame);
     const double atomRadius = std::max(v.latticeRadius, v.highlightRadius);
-    WindowExtent extent;
+    WindowExtent extent(frame.camera);
     bool inFront = true;
     for (const CAtom* atom : lattice.m_latticeAtoms)
         inFront &= extent.Add(atom->m_pos.x, atom->m_pos.y, atom->m_pos.z, atomRadius);

@@ -1,20 +1,21 @@
 #pragma once
 
-class CLatticeView;
+#include "FrameInput.h"
 
-// Draws the scene objects of the view's lattice with the view's options and
-// materials, under the model-view matrix the view has set up: the lit passes,
-// then the unlit site lines. It changes none of the view's state.
+// Draws the scene objects of a frame's lattice with its options and materials,
+// under its camera and light, into the framebuffer that is bound: the lit
+// passes, then the unlit site lines. It loads the frame's viewport and matrices
+// and leaves the model-view matrix at the camera's.
 class CSceneRenderer {
 public:
     virtual ~CSceneRenderer() = default;
-    virtual void DrawScene(const CLatticeView& view) = 0;
+    virtual void DrawScene(const FrameInput& frame) = 0;
     // Samples per pixel the frame is drawn with at a quality (1 to 10); 0 draws
     // straight into the view's framebuffer.
     virtual int SamplesForQuality(int /*quality*/) const { return 0; }
 };
 
-// The values every renderer derives from the view's options each frame.
+// The values every renderer derives from a frame's options.
 struct DrawValues {
     double latticeRadius; // model units
     double siteRadius;
@@ -23,4 +24,4 @@ struct DrawValues {
     double rodRadius;   // model units, not scaled
     float lineWidth;    // pixels
 };
-DrawValues DeriveDrawValues(const CLatticeView& view);
+DrawValues DeriveDrawValues(const FrameInput& frame);

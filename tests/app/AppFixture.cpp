@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "OrbiliteApp.h"
+#include "PixelCount.h"
 #include "WindowSettings.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 COrbiliteApp& App() {
     return *static_cast<COrbiliteApp*>(QCoreApplication::instance());
@@ -100,41 +103,30 @@ void FrameTest::Click(QAbstractButton* button) {
 
 HueCounts CountHues(const QImage& image) {
     HueCounts counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor p = image.pixelColor(x, y);
-            const int r = p.red(), g = p.green(), b = p.blue();
-            const int hi = std::max({r, g, b});
-            if (hi < 60 || hi - std::min({r, g, b}) < 40) {
-                ++counts.other; // dark, grey or white
-                continue;
-            }
-            const bool R = r > hi * 0.8, G = g > hi * 0.8, B = b > hi * 0.8;
-            if (R && G && !B)
-                ++counts.yellow;
-            else if (R && !G && !B && g > r * 0.3 && g > b + 30)
-                ++counts.orange;
-            else if (R && !G && !B)
-                ++counts.red;
-            else if (G && !R && !B)
-                ++counts.green;
-            else if (B && !R && !G)
-                ++counts.blue;
-            else
-                ++counts.other;
+    pixels::ForEach(image, [&](QColor p) {
+        const int r = p.red(), g = p.green(), b = p.blue();
+        const int hi = std::max({r, g, b});
+        if (hi < 60 || hi - std::min({r, g, b}) < 40) {
+            ++counts.other; // dark, grey or white
+            return;
         }
+        const bool R = r > hi * 0.8, G = g > hi * 0.8, B = b > hi * 0.8;
+        if (R && G && !B)
+            ++counts.yellow;
+        else if (R && !G && !B && g > r * 0.3 && g > b + 30)
+            ++counts.orange;
+        else if (R && !G && !B)
+            ++counts.red;
+        else if (G && !R && !B)
+            ++counts.green;
+        else if (B && !R && !G)
+            ++counts.blue;
+        else
+            ++counts.other;
+    });
     return counts;
 }
 
 int CountExact(const QImage& image, QColor c, int tolerance) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor p = image.pixelColor(x, y);
-            if (std::abs(p.red() - c.red()) <= tolerance &&
-                std::abs(p.green() - c.green()) <= tolerance &&
-                std::abs(p.blue() - c.blue()) <= tolerance)
-                ++count;
-        }
-    return count;
+    return pixels::Count(image, [&](QColor p) { return pixels::Near(p, c, tolerance); });
 }

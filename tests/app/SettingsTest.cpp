@@ -174,6 +174,24 @@ TEST_F(SettingsTest, UntrustworthySettingsGiveTheDefaultPlacementQuickly) {
              geometry[12] = char(geometry[12] ^ 0x40);
              settings.setValue(QStringLiteral("MainWindow/geometry"), geometry);
          }},
+        {"frame value moved",
+         [](const QString&) {
+             QSettings settings(QStringLiteral("Northvale"), QStringLiteral("Orbilite"));
+             const QVariant frame = settings.value(QStringLiteral("MainWindow/frame"));
+             ASSERT_EQ(frame.typeId(), QMetaType::QRect);
+             settings.setValue(QStringLiteral("MainWindow/frame"), frame.toRect().translated(8, 0));
+         }},
+        {"frame value that is no rectangle",
+         [](const QString&) {
+             QSettings settings(QStringLiteral("Northvale"), QStringLiteral("Orbilite"));
+             settings.setValue(QStringLiteral("MainWindow/frame"), QStringLiteral("50 40 700 560"));
+         }},
+        {"frame value removed, as if the file were of an earlier version",
+         [](const QString&) {
+             QSettings settings(QStringLiteral("Northvale"), QStringLiteral("Orbilite"));
+             ASSERT_TRUE(settings.contains(QStringLiteral("MainWindow/frame")));
+             settings.remove(QStringLiteral("MainWindow/frame"));
+         }},
         {"text of the file overwritten in the middle",
          [](const QString& file) {
              QFile f(file);

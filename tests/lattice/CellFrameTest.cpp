@@ -19,6 +19,10 @@ struct CellToModelCase {
     CPos expected;
 };
 
+void PrintTo(const CellToModelCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class CellToModelTest : public testing::TestWithParam<CellToModelCase> {};
 
 TEST_P(CellToModelTest, MapsCellPointToModel) {

@@ -14,6 +14,10 @@ struct LatticeTextCase {
     const wchar_t* shown;
 };
 
+void PrintTo(const LatticeTextCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class LatticeTextTest : public testing::TestWithParam<LatticeTextCase> {};
 
 TEST_P(LatticeTextTest, NamesTheBravaisLattice) {
@@ -49,6 +53,10 @@ struct SiteTextCase {
     int siteType, siteFill;
     const wchar_t* text;
 };
+
+void PrintTo(const SiteTextCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class SiteTextTest : public testing::TestWithParam<SiteTextCase> {};
 

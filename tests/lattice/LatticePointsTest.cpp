@@ -19,6 +19,10 @@ struct CenteringCase {
     std::vector<CPos> fractions;
 };
 
+void PrintTo(const CenteringCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class CenteringTest : public testing::TestWithParam<CenteringCase> {};
 
 // An orthorhombic cell has three different axes, so a point on the wrong axis shows.
@@ -140,6 +144,10 @@ struct NoPointsCase {
     const char* name;
     int system, centering;
 };
+
+void PrintTo(const NoPointsCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class NoPointsTest : public testing::TestWithParam<NoPointsCase> {};
 

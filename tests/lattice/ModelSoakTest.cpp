@@ -193,28 +193,10 @@ LatticeDescription PackingDescription(const CatalogueRow& row) {
 
 // The structure on show with other site codes, read back from the lattice as the
 // view's rebuild does.
-LatticeDescription Rebuilt(const CLattice& l, int siteType, int siteFill) {
-    LatticeDescription d;
-    d.name = l.m_name;
-    d.formula = l.m_formula;
-    d.latticeLabel = l.m_latticeLabel;
-    d.siteLabel = l.m_siteLabel;
-    d.mineral = l.m_mineral;
-    d.structure = l.m_structure;
-    d.imageFile = l.m_imageFile;
-    d.caption = l.m_caption;
-    d.system = l.m_system;
-    d.centering = l.m_centering;
+LatticeDescription Rebuilt(const CLattice& lattice, int siteType, int siteFill) {
+    LatticeDescription d = DescriptionOf(lattice);
     d.siteType = siteType;
     d.siteFill = siteFill;
-    d.latticeRadius = l.m_latticeRadius;
-    d.siteRadius = l.m_siteRadius;
-    d.a = l.m_a;
-    d.b = l.m_b;
-    d.c = l.m_c;
-    d.alpha = l.m_alpha;
-    d.beta = l.m_beta;
-    d.gamma = l.m_gamma;
     return d;
 }
 

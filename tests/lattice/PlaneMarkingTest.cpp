@@ -137,6 +137,10 @@ struct NothingMarkedCase {
     std::vector<int> shown, layer;
 };
 
+void PrintTo(const NothingMarkedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class NothingMarkedTest : public testing::TestWithParam<NothingMarkedCase> {};
 
 // Starts from a marked scene, so clearing is tested as well as marking.

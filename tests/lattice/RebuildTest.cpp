@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <tuple>
 
 namespace {
 std::atomic<long> g_liveAllocations{0};
@@ -87,6 +88,42 @@ TEST(RebuildTest, ClearingAndDestructionDeleteEveryObject) {
         EXPECT_GT(g_liveAllocations, before + 1000);
     }
     EXPECT_EQ(g_liveAllocations, before);
+}
+
+// Every field comes back as it went in, so that building from what is read back
+// (as the view's rebuild does) shows the same structure. Each field has a value
+// of its own: one left out or read from its neighbour shows.
+TEST(RebuildTest, TheDescriptionReadBackIsTheOneBuiltFrom) {
+    LatticeDescription in;
+    in.name = L"name";
+    in.formula = L"formula";
+    in.latticeLabel = L"lattice label";
+    in.siteLabel = L"site label";
+    in.mineral = L"mineral";
+    in.structure = L"structure";
+    in.imageFile = L"image.jpg";
+    in.caption = L"caption";
+    in.system = 6;
+    in.centering = 3;
+    in.siteType = 2;
+    in.siteFill = 4;
+    in.latticeRadius = 1.25;
+    in.siteRadius = 0.75;
+    in.a = 5.5;
+    in.b = 4.5;
+    in.c = 3.5;
+    in.alpha = 91;
+    in.beta = 92;
+    in.gamma = 93;
+    CLattice lattice;
+    BuildLattice(lattice, in, 1);
+    const LatticeDescription out = DescriptionOf(lattice);
+    const auto fields = [](const LatticeDescription& d) {
+        return std::tie(d.name, d.formula, d.latticeLabel, d.siteLabel, d.mineral, d.structure,
+                        d.imageFile, d.caption, d.system, d.centering, d.siteType, d.siteFill,
+                        d.latticeRadius, d.siteRadius, d.a, d.b, d.c, d.alpha, d.beta, d.gamma);
+    };
+    EXPECT_TRUE(fields(out) == fields(in));
 }
 
 // An object whose quadric could not be made is destroyed without touching GLU.

@@ -12,6 +12,10 @@ struct SiteCountCase {
     int counts[4][2]; // per fill 1..4: one cell, block
 };
 
+void PrintTo(const SiteCountCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class SiteCountTest : public testing::TestWithParam<SiteCountCase> {};
 
 TEST_P(SiteCountTest, CountsPerFill) {
@@ -74,6 +78,10 @@ struct DistinctCase {
     int siteType, siteFill;
     std::size_t atoms, distinct;
 };
+
+void PrintTo(const DistinctCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class DistinctSitesTest : public testing::TestWithParam<DistinctCase> {};
 

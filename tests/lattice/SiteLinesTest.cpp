@@ -15,6 +15,10 @@ struct LineCountCase {
     int edges[4][2];
 };
 
+void PrintTo(const LineCountCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class LineCountTest : public testing::TestWithParam<LineCountCase> {};
 
 TEST_P(LineCountTest, CountsPerFill) {

@@ -1,6 +1,7 @@
 // The picture pages: where a picture lands in the framed white box, and that
 // nothing but a whole JPEG of sane size is ever shown, without stalling.
 #include "DialogDriver.h"
+#include "HookedView.h"
 #include "LatticeView.h"
 #include "ModuleFolder.h"
 #include "PictureBox.h"
@@ -547,7 +548,7 @@ void PrintTo(const SheetPicture& row, std::ostream* out) {
 // the catalogue names under its caption.
 TEST_P(SheetPictures, ShowTheirFileAndCaption) {
     const SheetPicture& row = GetParam();
-    CLatticeView view;
+    CHookedView view;
     (view.*row.load)();
     DriveModal(
         [&] { view.ShowProperties(); },

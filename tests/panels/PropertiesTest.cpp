@@ -2,6 +2,7 @@
 // the General page's texts for the catalogue's structures.
 #include "Catalogue.h"
 #include "DialogDriver.h"
+#include "HookedView.h"
 #include "LatticeView.h"
 #include "PropsGeneralPage.h"
 #include "PropsPicturePage.h"
@@ -114,7 +115,7 @@ void PrintTo(const GeneralRow& row, std::ostream* out) {
 
 TEST_P(PropertiesGeneral, ShowsTheStructure) {
     const GeneralRow& row = GetParam();
-    CLatticeView view;
+    CHookedView view;
     row.load(view);
     DriveModal([&] { view.ShowProperties(); },
                [&](QDialog& sheet) {
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, PropertiesGeneral, testing::ValuesIn(kGenera
 // Whatever page the user looked at before, every opening starts on General, in the
 // order General, Legend, Image, with OK and Cancel only; either closes the sheet.
 TEST(PropertiesSheet, OpensOnGeneralWithOkAndCancelOnly) {
-    CLatticeView view;
+    CHookedView view;
     view.LoadSodiumChloride();
     for (const QDialogButtonBox::StandardButton close :
          {QDialogButtonBox::Cancel, QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
@@ -191,7 +192,7 @@ TEST(PropertiesSheet, OpensOnGeneralWithOkAndCancelOnly) {
 // Every structure's texts fit their places on the General page, with no text over
 // another: the longest names and descriptions come from the catalogue itself.
 TEST(PropertiesGeneralPage, EveryCatalogueEntryFits) {
-    CLatticeView view;
+    CHookedView view;
     for (const CatalogueRow& row : kCatalogue) {
         SCOPED_TRACE(row.entry);
         RunCatalogueEntry(view, row);

@@ -2,17 +2,11 @@
 // multisampled, which changes only the pixels at the outlines, and the resolve
 // of the scene's part of the window loses nothing of the picture.
 #include "ImpostorRenderer.h"
+#include "PixelCount.h"
 #include "RendererChoice.h"
 #include "ViewFixture.h"
 
-#include <cstdlib>
-
 namespace {
-
-int ChannelDistance(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
-}
 
 // Whether a pixel lies within two pixels of a colour edge of the image.
 bool NearEdge(const QImage& image, int x, int y) {
@@ -21,8 +15,8 @@ bool NearEdge(const QImage& image, int x, int y) {
             const int u = x + dx, v = y + dy;
             if (u < 1 || v < 1 || u >= image.width() || v >= image.height())
                 continue;
-            if (ChannelDistance(image.pixel(u, v), image.pixel(u - 1, v)) > 32 ||
-                ChannelDistance(image.pixel(u, v), image.pixel(u, v - 1)) > 32)
+            if (pixels::ChannelDistance(image.pixel(u, v), image.pixel(u - 1, v)) > 32 ||
+                pixels::ChannelDistance(image.pixel(u, v), image.pixel(u, v - 1)) > 32)
                 return true;
         }
     return false;
@@ -70,7 +64,7 @@ TEST_F(FastQualityTest, HigherStepsMultisampleAndSmoothOnlyTheOutlines) {
     int changed = 0, changedInside = 0;
     for (int y = 0; y < sharp.height(); ++y)
         for (int x = 0; x < sharp.width(); ++x)
-            if (ChannelDistance(sharp.pixel(x, y), smooth.pixel(x, y)) > 8) {
+            if (pixels::ChannelDistance(sharp.pixel(x, y), smooth.pixel(x, y)) > 8) {
                 ++changed;
                 changedInside += !NearEdge(sharp, x, y);
             }

@@ -3,12 +3,11 @@
 // be the one it draws with every quad and rod whole, and the block must lose
 // enough to matter.
 #include "ImpostorRenderer.h"
+#include "PixelCount.h"
 #include "RendererChoice.h"
 #include "ViewFixture.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -24,18 +23,6 @@ const Orientation kOrientations[] = {
     {"vertex", [](CLatticeView& v) { v.SetVertexOrientation(); }},
     {"vertex forward", [](CLatticeView& v) { v.SetVertexForwardOrientation(); }},
 };
-
-// Pixels of two frames more than `levels` apart in some channel.
-int DifferingPixels(const QImage& a, const QImage& b, int levels) {
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            differing += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                   std::abs(qBlue(p) - qBlue(q))}) > levels;
-        }
-    return differing;
-}
 
 class HiddenPartsTest : public ViewTest {
 protected:
@@ -71,8 +58,8 @@ TEST_F(HiddenPartsTest, LeavingOutWhatIsHiddenChangesNoPixel) {
                 const QImage whole = Frame();
                 m_fast->SetLeaveOutHidden(true);
                 const QImage cut = Frame();
-                const int differing = DifferingPixels(whole, cut, 0);
-                const int farApart = DifferingPixels(whole, cut, 16);
+                const int differing = pixels::CountDiffering(whole, cut, 0);
+                const int farApart = pixels::CountDiffering(whole, cut, 16);
                 std::printf("%s atoms, quality %d, %s: %d spheres left out, %.0f%% of the quads' "
                             "area and %.0f%% of the rods kept, %d pixels differ, %d by more "
                             "than 16 levels\n",

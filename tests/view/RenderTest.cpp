@@ -1,6 +1,7 @@
 // Frames of the 3D pane drawn by Mesa's software OpenGL, read back and judged by
 // colour classes, pixel counts and extents: which material each kind of object
 // is drawn in, which switches show or hide it, and how sizes follow the options.
+#include "PixelCount.h"
 #include "ViewFixture.h"
 
 #include <QMatrix4x4>
@@ -51,20 +52,11 @@ bool IsShade(QColor p, QColor c, int minBrightness) {
 }
 
 int CountShade(const QImage& image, QColor c, int minBrightness = 40) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += IsShade(image.pixelColor(x, y), c, minBrightness);
-    return count;
+    return pixels::Count(image, [&](QColor p) { return IsShade(p, c, minBrightness); });
 }
 
 QRect ShadeBounds(const QImage& image, QColor c, int minBrightness = 40) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (IsShade(image.pixelColor(x, y), c, minBrightness))
-                box |= QRect(x, y, 1, 1);
-    return box;
+    return pixels::Bounds(image, [&](QColor p) { return IsShade(p, c, minBrightness); });
 }
 
 // Where the start-up camera (Home preset, no spin, identity rotation) puts a model

@@ -1,6 +1,7 @@
 // The fast renderer draws the picture of the classic one: each kind of scene is
 // drawn by both in one run and compared pixel by pixel.
 #include "ImpostorRenderer.h"
+#include "PixelCount.h"
 #include "RendererChoice.h"
 #include "ViewFixture.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +19,10 @@ struct ParityScene {
     const char* name;
     std::function<void(CLatticeView&)> setUp;
 };
+
+void PrintTo(const ParityScene& scene, std::ostream* out) {
+    *out << scene.name;
+}
 
 void ClosePacked(CLatticeView& view, const TestStructure& s, std::vector<int> shown,
                  std::vector<int> layer) {
@@ -115,15 +121,8 @@ TEST_P(RendererParityTest, FastMatchesClassic) {
     const QImage a = fast->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     const QImage b = classic->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(a.size(), b.size());
-    int differing = 0, drawn = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-            const int d = std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                                    std::abs(p.blue() - q.blue())});
-            differing += d > 16;
-            drawn += q != kBackground;
-        }
+    const int differing = pixels::CountDiffering(a, b, 16);
+    const int drawn = pixels::Count(b, [](QColor q) { return q != kBackground; });
     const double share = double(differing) / (a.width() * a.height());
     EXPECT_GT(drawn, 1000) << "the scene should cover part of the frame";
     std::printf("%s: %d pixels (%.3f%%) differ by more than 16 levels\n", GetParam().name,

@@ -1,5 +1,7 @@
 #include "ViewFixture.h"
 
+#include "PixelCount.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -7,19 +9,11 @@
 const TestStructure kPrimitiveCubic = {"Primitive cubic", 1, 1, 0, 0, 0.25, 0, 1, 1, 1, 90, 90, 90};
 const TestStructure kClosePackedCubic = {
     "Close-packed cubic", 1, 4, 3, 1, 0.3535533905932738, 0.1464466094067262, 1, 1, 1, 90, 90, 90};
-const TestStructure kClosePackedHexagonal = {"Close-packed hexagonal",
-                                             4,
-                                             2,
-                                             3,
-                                             1,
-                                             0.3535533905932738,
-                                             0.1464466094067262,
-                                             1,
-                                             1,
-                                             1.25,
-                                             90,
-                                             90,
-                                             120};
+// clang-format off
+const TestStructure kClosePackedHexagonal = {
+    "Close-packed hexagonal", 4, 2, 3, 1, 0.3535533905932738, 0.1464466094067262,
+    1, 1, 1.25, 90, 90, 120};
+// clang-format on
 const TestStructure kSodiumChloride = {
     "Sodium chloride", 1, 4, 2, 4, 1.81, 0.97, 5.6278, 5.6278, 5.6278, 90, 90, 90};
 
@@ -50,16 +44,7 @@ QImage ViewTest::Frame() {
 }
 
 int CountColour(const QImage& image, QColor c, int tolerance) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor p = image.pixelColor(x, y);
-            if (std::abs(p.red() - c.red()) <= tolerance &&
-                std::abs(p.green() - c.green()) <= tolerance &&
-                std::abs(p.blue() - c.blue()) <= tolerance)
-                ++count;
-        }
-    return count;
+    return pixels::Count(image, [&](QColor p) { return pixels::Near(p, c, tolerance); });
 }
 
 namespace {
@@ -84,12 +69,7 @@ int HueClass(QColor p) {
 
 int CountHue(const QImage& image, QColor c) {
     const int wanted = HueClass(c);
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (HueClass(image.pixelColor(x, y)) == wanted)
-                ++count;
-    return count;
+    return pixels::Count(image, [&](QColor p) { return HueClass(p) == wanted; });
 }
 
 int CountNonBackground(const QImage& image) {
@@ -97,13 +77,5 @@ int CountNonBackground(const QImage& image) {
 }
 
 QRect SceneBounds(const QImage& image) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor p = image.pixelColor(x, y);
-            if (std::abs(p.red() - 128) > 2 || std::abs(p.green() - 128) > 2 ||
-                std::abs(p.blue() - 128) > 2)
-                box |= QRect(x, y, 1, 1);
-        }
-    return box;
+    return pixels::Bounds(image, [](QColor p) { return !pixels::Near(p, kBackground, 2); });
 }

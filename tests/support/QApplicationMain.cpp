@@ -1,6 +1,6 @@
-// Runs the dialog tests in one QApplication on the xcb platform (under Xvfb when
-// there is no display): the Properties sheet opens from the OpenGL view. Listing
-// the tests, as CTest discovery does, needs no display.
+// Runs a folder's tests in one QApplication on the xcb platform (under Xvfb when
+// there is no display): QOpenGLWidget needs a real GL context, which the offscreen
+// platform has not. Listing the tests, as CTest discovery does, needs no display.
 #include <QApplication>
 
 #include <gtest/gtest.h>

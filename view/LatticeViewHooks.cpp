@@ -1,143 +1,149 @@
-// The catalogue entries of the 3D view: each hands its row to the protocol.
+// The view's commands that the libraries above it carry out: the catalogue entries
+// and the Properties sheet, each handed to the hook the application installed.
 #include "Catalogue.h"
 #include "LatticeView.h"
 
-namespace {
-void Run(CLatticeView& view, int command) {
+void CLatticeView::RunEntry(int command) {
+    if (!m_entryHook)
+        return;
     if (const CatalogueRow* row = FindCatalogueRow(command))
-        RunCatalogueEntry(view, *row);
+        m_entryHook(*this, *row);
 }
-} // namespace
+
+void CLatticeView::ShowProperties() {
+    if (m_propertiesHook)
+        m_propertiesHook(*this);
+}
 
 void CLatticeView::LoadPrimitiveCubic() {
-    Run(*this, 32778);
+    RunEntry(32778);
 }
 void CLatticeView::LoadBodyCenteredCubic() {
-    Run(*this, 32779);
+    RunEntry(32779);
 }
 void CLatticeView::LoadFaceCenteredCubic() {
-    Run(*this, 32780);
+    RunEntry(32780);
 }
 void CLatticeView::LoadPrimitiveTetragonal() {
-    Run(*this, 32781);
+    RunEntry(32781);
 }
 void CLatticeView::LoadBodyCenteredTetragonal() {
-    Run(*this, 32782);
+    RunEntry(32782);
 }
 void CLatticeView::LoadPrimitiveOrthorhombic() {
-    Run(*this, 32783);
+    RunEntry(32783);
 }
 void CLatticeView::LoadBodyCenteredOrthorhombic() {
-    Run(*this, 32784);
+    RunEntry(32784);
 }
 void CLatticeView::LoadEndCenteredOrthorhombic() {
-    Run(*this, 32785);
+    RunEntry(32785);
 }
 void CLatticeView::LoadFaceCenteredOrthorhombic() {
-    Run(*this, 32786);
+    RunEntry(32786);
 }
 void CLatticeView::LoadPrimitiveHexagonal() {
-    Run(*this, 32787);
+    RunEntry(32787);
 }
 void CLatticeView::LoadPrimitiveTrigonal() {
-    Run(*this, 32788);
+    RunEntry(32788);
 }
 void CLatticeView::LoadPrimitiveMonoclinic() {
-    Run(*this, 32789);
+    RunEntry(32789);
 }
 void CLatticeView::LoadEndCenteredMonoclinic() {
-    Run(*this, 32790);
+    RunEntry(32790);
 }
 void CLatticeView::LoadPrimitiveTriclinic() {
-    Run(*this, 32791);
+    RunEntry(32791);
 }
 void CLatticeView::LoadClosePackedCubic() {
-    Run(*this, 32792);
+    RunEntry(32792);
 }
 void CLatticeView::LoadClosePackedHexagonal() {
-    Run(*this, 32793);
+    RunEntry(32793);
 }
 void CLatticeView::LoadAluminum() {
-    Run(*this, 32794);
+    RunEntry(32794);
 }
 void CLatticeView::LoadCarbon() {
-    Run(*this, 32795);
+    RunEntry(32795);
 }
 void CLatticeView::LoadCopper() {
-    Run(*this, 32796);
+    RunEntry(32796);
 }
 void CLatticeView::LoadGold() {
-    Run(*this, 32797);
+    RunEntry(32797);
 }
 void CLatticeView::LoadIron() {
-    Run(*this, 32798);
+    RunEntry(32798);
 }
 void CLatticeView::LoadMagnesium() {
-    Run(*this, 32799);
+    RunEntry(32799);
 }
 void CLatticeView::LoadPlatinum() {
-    Run(*this, 32800);
+    RunEntry(32800);
 }
 void CLatticeView::LoadSilicon() {
-    Run(*this, 32801);
+    RunEntry(32801);
 }
 void CLatticeView::LoadSodium() {
-    Run(*this, 32802);
+    RunEntry(32802);
 }
 void CLatticeView::LoadTungsten() {
-    Run(*this, 32803);
+    RunEntry(32803);
 }
 void CLatticeView::LoadBariumChloride() {
-    Run(*this, 32804);
+    RunEntry(32804);
 }
 void CLatticeView::LoadBerylliumOxide() {
-    Run(*this, 32805);
+    RunEntry(32805);
 }
 void CLatticeView::LoadCadmiumChloride() {
-    Run(*this, 32806);
+    RunEntry(32806);
 }
 void CLatticeView::LoadCadmiumIodide() {
-    Run(*this, 32807);
+    RunEntry(32807);
 }
 void CLatticeView::LoadCadmiumSelenide() {
-    Run(*this, 32808);
+    RunEntry(32808);
 }
 void CLatticeView::LoadCalciumFluoride() {
-    Run(*this, 32809);
+    RunEntry(32809);
 }
 void CLatticeView::LoadCesiumChloride() {
-    Run(*this, 32810);
+    RunEntry(32810);
 }
 void CLatticeView::LoadCesiumIodide() {
-    Run(*this, 32811);
+    RunEntry(32811);
 }
 void CLatticeView::LoadCobaltSelenide() {
-    Run(*this, 32812);
+    RunEntry(32812);
 }
 void CLatticeView::LoadLithiumOxide() {
-    Run(*this, 32813);
+    RunEntry(32813);
 }
 void CLatticeView::LoadMagnesiumChloride() {
-    Run(*this, 32814);
+    RunEntry(32814);
 }
 void CLatticeView::LoadNickelArsenide() {
-    Run(*this, 32815);
+    RunEntry(32815);
 }
 void CLatticeView::LoadPotassiumBromide() {
-    Run(*this, 32816);
+    RunEntry(32816);
 }
 void CLatticeView::LoadPotassiumSulfide() {
-    Run(*this, 32817);
+    RunEntry(32817);
 }
 void CLatticeView::LoadSodiumChloride() {
-    Run(*this, 32818);
+    RunEntry(32818);
 }
 void CLatticeView::LoadVanadiumBromide() {
-    Run(*this, 32819);
+    RunEntry(32819);
 }
 void CLatticeView::LoadZincSulfideI() {
-    Run(*this, 32820);
+    RunEntry(32820);
 }
 void CLatticeView::LoadZincSulfideII() {
-    Run(*this, 32821);
+    RunEntry(32821);
 }
