@@ -56,6 +56,11 @@ CLatticeView::CLatticeView(QWidget* parent) : QOpenGLWidget(parent) {
         if (m_animating)
             AdvanceSpin();
     });
+    m_paceTimer.setSingleShot(true);
+    connect(&m_paceTimer, &QTimer::timeout, this, [this] {
+        if (m_animating)
+            RequestSpinFrame();
+    });
 }
 
 CLatticeView::~CLatticeView() {

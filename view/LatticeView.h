@@ -5,8 +5,10 @@
 #include "Material.h"
 #include "MultisampleTarget.h"
 
+#include <QElapsedTimer>
 #include <QOpenGLWidget>
 #include <QPoint>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -176,7 +178,8 @@ public:
     int m_quality = 5; // 1 to 10
     int m_animating = 0;
     double m_lastDrawSeconds = 0.0;
-    int m_curSiteType = 0; // codes of the last SetLattice
+    double m_lastSpinSeconds = 0.0; // the real time the last spin step stood for
+    int m_curSiteType = 0;          // codes of the last SetLattice
     int m_curSiteFill = 0;
     int m_planeShown[4] = {0, 0, 0, 0};
     int m_planeLayer[4] = {1, 1, 1, 1};
@@ -200,10 +203,15 @@ private:
     void Rebuild(int siteType, int siteFill);
     int MaxLayer() const;
     void RunEntry(int command); // hands the command's row to the entry hook
+    double NextSpinSeconds();   // LatticeViewCamera.cpp
+    void RequestSpinFrame();
 
     std::unique_ptr<CSceneRenderer> m_renderer;
     CMultisampleTarget m_multisample; // the frame's buffer when the renderer multisamples
     FrameCamera m_camera{};           // of the last frame
+    QElapsedTimer m_spinClock;        // since the last spin step; not running when still
+    QElapsedTimer m_frameClock;       // since the last spin frame was asked for
+    QTimer m_paceTimer;               // holds the next spin frame back to the refresh
     bool m_hasContext = false;
     QMetaObject::Connection m_contextGone;
     std::function<CControlView*()> m_controlPanelLookup;

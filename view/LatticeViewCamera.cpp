@@ -1,13 +1,16 @@
-// The camera: presets, zoom, mouse and keys, the timed spin, and the model-view
-// steps of each draw. The camera itself never moves: the scene is translated
-// along the view axis and rotated in front of it, under a fixed light.
+// The camera: presets, zoom, mouse and keys, the spin by the clock, paced to the screen, and the
+// model-view steps of each draw. The camera itself never moves: the scene is translated along the
+// view axis and rotated in front of it, under a fixed light.
 #include "LatticeView.h"
 
 #include "LatticeCodes.h"
 #include "RotationMatrix.h"
 
+#include <QScreen>
+
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -142,6 +145,8 @@ void CLatticeView::StartAnimation() {
 
 void CLatticeView::StopAnimation() {
     m_animating = 0;
+    m_spinClock.invalidate();
+    m_paceTimer.stop();
 }
 
 void CLatticeView::AdvanceSpin() {
@@ -151,7 +156,38 @@ void CLatticeView::AdvanceSpin() {
         const double sum = m_spinAngles[i] + m_pendingRot[i];
         m_spinAngles[i] = sum - std::floor(sum / 360) * 360; // kept in [0, 360)
     }
-    update();
+    RequestSpinFrame();
+}
+
+// At most one spin frame per refresh of the screen (60 Hz where it names no
+// rate): without vsync, as under a remote desktop, the spin would otherwise
+// draw hundreds of frames a second that nobody sees.
+void CLatticeView::RequestSpinFrame() {
+    const QScreen* shownOn = screen();
+    const double refresh = shownOn && shownOn->refreshRate() > 1 ? shownOn->refreshRate() : 60;
+    const qint64 interval = qint64(1e9 / refresh);
+    const qint64 since = m_frameClock.isValid() ? m_frameClock.nsecsElapsed() : interval;
+    if (since >= interval) {
+        m_frameClock.start();
+        update();
+        return;
+    }
+    if (!m_paceTimer.isActive())
+        m_paceTimer.start(int((interval - since + 999999) / 1000000));
+}
+
+// A spin step stands for the real time since the previous one, so the scene
+// turns at its speed by the clock however long the frames take to draw and to
+// reach the screen. A stall (a modal dialog, a hidden window) counts as a short
+// step only, so that the scene does not jump.
+double CLatticeView::NextSpinSeconds() {
+    constexpr double kLongestStep = 0.25;
+    double seconds = 0;
+    if (m_spinClock.isValid())
+        seconds = std::min(m_spinClock.nsecsElapsed() / 1e9, kLongestStep);
+    m_spinClock.start();
+    m_lastSpinSeconds = seconds;
+    return seconds;
 }
 
 // T(0, 0, distance) Rx Ry Rz(spin) rotation Rx Ry Rz(preset), with the pending
@@ -166,7 +202,7 @@ void CLatticeView::ApplyCamera() {
         // Replaces whatever a drag or a key left pending.
         const double speed = m_multipleCells ? kSpinSpeedBlock : kSpinSpeedCell;
         m_pendingRot[0] = 0;
-        m_pendingRot[1] = m_lastDrawSeconds * speed;
+        m_pendingRot[1] = NextSpinSeconds() * speed;
         m_pendingRot[2] = 0;
     }
     RotateAboutAxes(m_pendingRot);

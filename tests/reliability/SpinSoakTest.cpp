@@ -1,6 +1,6 @@
 // The spin left running, as through a lecture: one cell, then the block. The
 // program's memory must level off, frames keep coming, and the turn keeps to
-// the speed of the spin per second of drawing (36 degrees for one cell, 12 for
+// the speed of the spin by the clock (36 degrees a second for one cell, 12 for
 // the block). ORBILITE_SOAK_SECONDS sets the whole length (90 s here; scripts/soak
 // runs 30 minutes), two thirds of it for the cell.
 #include "AppFixture.h"
@@ -24,8 +24,8 @@ namespace {
 
 struct SpinFigures {
     int frames = 0;
-    double drawing = 0; // seconds spent drawing the frames that turned the scene
-    double turned = 0;  // degrees
+    double wall = 0;   // seconds from the start of the spin to its stop, by the test's
+    double turned = 0; // degrees
     // Resident memory: its level over the first five seconds after ten (a median:
     // the driver's buffers of a frame come and go by the megabyte), over the last
     // five, and its highest sample in between.
@@ -43,13 +43,12 @@ long Median(std::vector<long> samples) {
 // memory; the memory counts from ten seconds in, when caches have filled.
 SpinFigures Spin(CLatticeView& view, double seconds) {
     struct Frame {
-        double angle, drawSeconds;
+        double angle;
     };
     std::vector<Frame> frames;
     frames.reserve(1 << 16);
-    auto recording = QObject::connect(&view, &QOpenGLWidget::frameSwapped, &view, [&] {
-        frames.push_back({YAngle(view), view.m_lastDrawSeconds});
-    });
+    auto recording = QObject::connect(&view, &QOpenGLWidget::frameSwapped, &view,
+                                      [&] { frames.push_back({YAngle(view)}); });
     SpinFigures f;
     QElapsedTimer clock;
     clock.start();
@@ -75,14 +74,14 @@ SpinFigures Spin(CLatticeView& view, double seconds) {
     f.settledKiB = Median(first);
     f.finalKiB = Median(last);
 
-    // Each frame turns by the previous frame's drawing time times the speed.
+    // The turn, frame by frame; the window may show a frame more than once.
     f.frames = int(frames.size());
     for (std::size_t k = 1; k < frames.size(); ++k) {
         double step = frames[k].angle - frames[k - 1].angle;
         step -= 360 * std::round(step / 360);
         f.turned += step;
-        f.drawing += frames[k - 1].drawSeconds;
     }
+    f.wall = clock.elapsed() / 1000.0;
     return f;
 }
 
@@ -110,14 +109,16 @@ TEST_F(SpinSoakTest, MemoryLevelsOffAndTheTurnKeepsToTheSpeed) {
             Click(Panel().m_chkMultipleCells);
         const SpinFigures f = Spin(View(), phase.seconds);
         const long growth = f.finalKiB - f.settledKiB;
-        std::printf("spin soak, %s: %.0f s, %d frames, %.2f s drawing, turned %.3f deg "
-                    "(%.3f expected), rotation drift %.2g; resident memory %ld KiB after 10 s, "
+        std::printf("spin soak, %s: %.0f s, %d frames (%.1f a second), turned %.3f deg "
+                    "(%.3f by the wall clock), rotation drift %.2g; "
+                    "resident memory %ld KiB after 10 s, "
                     "%ld KiB at the end (growth %ld KiB, highest %ld KiB), heap in use %ld KiB\n",
-                    phase.what, phase.seconds, f.frames, f.drawing, f.turned,
-                    phase.speed * f.drawing, RotationDrift(View()), f.settledKiB, f.finalKiB,
-                    growth, f.peakKiB, HeapInUseKiB());
+                    phase.what, phase.seconds, f.frames, f.frames / f.wall, f.turned,
+                    phase.speed * f.wall, RotationDrift(View()), f.settledKiB, f.finalKiB, growth,
+                    f.peakKiB, HeapInUseKiB());
         EXPECT_GE(f.frames, 100);
-        EXPECT_NEAR(f.turned, phase.speed * f.drawing, 1.0);
+        EXPECT_NEAR(f.turned, phase.speed * f.wall, 0.05 * phase.speed * f.wall)
+            << "the spin's speed by the wall clock";
         EXPECT_LT(RotationDrift(View()), 1e-5) << "the accumulated rotation lost its shape";
         if (!kAddressSanitizer) {
             EXPECT_LT(growth, 2048) << "KiB of resident memory gained after the first 10 s";

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -14,6 +15,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -84,8 +86,7 @@ class TimedView : public CLatticeView {
 public:
     struct Draw {
         bool animating;
-        double seconds;  // the draw
-        double leftover; // finishing what the draw left to the GL
+        double start; // steady clock, seconds
         double angle;
     };
     std::vector<Draw> draws;
@@ -93,13 +94,9 @@ public:
 protected:
     void paintGL() override {
         const bool animating = m_animating != 0;
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = std::chrono::steady_clock::now().time_since_epoch();
         CLatticeView::paintGL();
-        const auto drawn = std::chrono::steady_clock::now();
-        glFinish(); // returns at once if the draw waited for its own work
-        const auto finished = std::chrono::steady_clock::now();
-        draws.push_back({animating, std::chrono::duration<double>(drawn - start).count(),
-                         std::chrono::duration<double>(finished - drawn).count(), YAngle(*this)});
+        draws.push_back({animating, std::chrono::duration<double>(start).count(), YAngle(*this)});
     }
 };
 
@@ -353,15 +350,17 @@ TEST_F(CameraTest, DrawFoldsThePendingRotationIntoTheAccumulatedOne) {
     ExpectPending(*m_view, 0, 0, 0);
 }
 
-// While spinning, a draw turns by the previous draw's duration times 36 degrees
-// per second (one cell) or 12 (the block), replacing what a drag or key left.
-TEST_F(CameraTest, SpinStepIsThePreviousDrawTimeTimesTheSpeed) {
+// While spinning, a draw turns by the real time since the previous spin step
+// times 36 degrees per second (one cell) or 12 (the block), replacing what a
+// drag or key left; the first step of a spin is none, and a stall counts as a
+// quarter of a second at most, so that the scene does not jump.
+TEST_F(CameraTest, SpinStepIsTheRealTimeSinceThePreviousStepTimesTheSpeed) {
     Show(100, 100);
     struct Case {
         int multiple;
-        double degrees;
+        double speed;
     };
-    for (const Case& c : {Case{0, 1.8}, Case{1, 0.6}}) {
+    for (const Case& c : {Case{0, 36}, Case{1, 12}}) {
         SCOPED_TRACE(testing::Message() << "block " << c.multiple);
         m_view->m_multipleCells = c.multiple;
         Load(*m_view, kPrimitiveCubic);
@@ -370,19 +369,30 @@ TEST_F(CameraTest, SpinStepIsThePreviousDrawTimeTimesTheSpeed) {
         m_view->m_pendingRot[1] = 5;
         m_view->m_pendingRot[2] = 5;
         m_view->m_animating = 1;
-        m_view->m_lastDrawSeconds = 0.05;
         Frame();
-        m_view->m_animating = 0;
-        ExpectRotation(*m_view, Rotation(1, c.degrees));
+        EXPECT_EQ(m_view->m_lastSpinSeconds, 0.0);
+        ExpectRotation(*m_view, Identity(), 0);
         ExpectPending(*m_view, 0, 0, 0);
-        EXPECT_GT(m_view->m_lastDrawSeconds, 0.0);
-        EXPECT_NE(m_view->m_lastDrawSeconds, 0.05);
+
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        Frame();
+        const double step = m_view->m_lastSpinSeconds;
+        EXPECT_GE(step, 0.06);
+        EXPECT_LE(step, 0.25);
+        ExpectRotation(*m_view, Rotation(1, step * c.speed));
+
+        std::this_thread::sleep_for(std::chrono::milliseconds(600)); // a stall
+        Frame();
+        EXPECT_EQ(m_view->m_lastSpinSeconds, 0.25);
+        ExpectRotation(*m_view, Rotation(1, (step + 0.25) * c.speed), 1e-4);
+        m_view->StopAnimation();
     }
 }
 
-// The spin turns 36 degrees for every second spent drawing, whether the frames
-// are quick or slow: measured here around each draw, not taken from the view.
-TEST_F(CameraTest, SpinKeepsItsSpeedWhenFramesAreSlow) {
+// The spin turns 36 degrees a second by the clock, whether the frames are quick
+// or slow, and draws at most about one frame per refresh of the screen: the
+// angle is measured against a steady clock read at each draw.
+TEST_F(CameraTest, SpinKeepsItsSpeedByTheClockAndItsFramesToTheRefresh) {
     struct Case {
         const char* name;
         int size, quality;
@@ -393,47 +403,50 @@ TEST_F(CameraTest, SpinKeepsItsSpeedWhenFramesAreSlow) {
         m_view->m_quality = c.quality;
         Show(c.size, c.size);
         Load(*m_view, kPrimitiveCubic);
-        Frame(); // a timed draw for the first step to take
-        Timed().draws.clear();
         Frame();
+        Timed().draws.clear();
 
-        QElapsedTimer clock;
-        clock.start();
         m_view->StartAnimation();
         EXPECT_EQ(m_view->m_animating, 1);
-        QTest::qWait(600);
+        QTest::qWait(1500);
         m_view->StopAnimation();
-        const double wall = clock.elapsed() / 1000.0;
         QTest::qWait(50); // a frame already asked for may still come
 
         const std::vector<TimedView::Draw>& draws = Timed().draws;
         ASSERT_GE(draws.size(), 3u);
-        double turned = 0, drawing = 0, leftover = 0;
+        double turned = 0, first = -1, last = -1;
         int spinning = 0;
-        for (const TimedView::Draw& d : draws)
-            leftover += d.leftover;
-        for (std::size_t k = 1; k < draws.size(); ++k) {
-            double step = draws[k].angle - draws[k - 1].angle;
-            step -= 360 * std::round(step / 360);
-            turned += step;
-            if (draws[k].animating) {
-                drawing += draws[k - 1].seconds;
-                ++spinning;
-            } else {
-                EXPECT_NEAR(step, 0, 1e-6) << "a draw after the stop turned the scene";
+        for (std::size_t k = 0; k < draws.size(); ++k) {
+            if (!draws[k].animating) {
+                if (k > 0) {
+                    double step = draws[k].angle - draws[k - 1].angle;
+                    step -= 360 * std::round(step / 360);
+                    EXPECT_NEAR(step, 0, 1e-6) << "a draw after the stop turned the scene";
+                }
+                continue;
             }
+            if (first < 0) {
+                first = draws[k].start;
+            } else {
+                double step = draws[k].angle - draws[k - 1].angle;
+                step -= 360 * std::round(step / 360);
+                turned += step;
+            }
+            last = draws[k].start;
+            ++spinning;
         }
-        EXPECT_GE(spinning, 2);
-        EXPECT_GT(drawing, 0.0);
-        EXPECT_LE(drawing, wall + 0.1);
-        EXPECT_NEAR(turned, 36 * drawing, 1.0)
-            << spinning << " frames, " << drawing << " s spent drawing in " << wall << " s";
-        EXPECT_GT(turned, 0.0);
-        // The draw's time covers its GL work, not just the issuing of it.
-        EXPECT_LT(leftover, 0.05 * drawing + 0.005) << "s left for the GL to finish";
+        const double wall = last - first;
+        ASSERT_GE(spinning, 10);
+        ASSERT_GT(wall, 1.0);
+        EXPECT_NEAR(turned, 36 * wall, 0.05 * 36 * wall)
+            << spinning << " frames, " << turned << " degrees in " << wall << " s";
+        const QScreen* screen = m_view->screen();
+        const double refresh = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
+        EXPECT_LE(spinning, refresh * wall * 1.15 + 2)
+            << spinning << " frames in " << wall << " s at " << refresh << " Hz";
         RecordProperty(c.name, testing::PrintToString(spinning) + " frames, " +
-                                   testing::PrintToString(drawing) + " s drawing, " +
-                                   testing::PrintToString(leftover) + " s left over");
+                                   testing::PrintToString(turned) + " degrees in " +
+                                   testing::PrintToString(wall) + " s");
     }
 }
 
