@@ -75,6 +75,9 @@ public:
     // One step of the spin between frames: adds what is pending to the spin angles
     // and asks for the next frame. Runs after every finished frame while spinning.
     void AdvanceSpin();
+    // Spin frames are held to one per refresh of the screen; the benchmark
+    // switches that off to see how fast frames can be drawn.
+    void SetPacedToRefresh(bool paced) { m_pacedToRefresh = paced; }
 
     // Runs the Preferences dialog and applies its scheme and quality.
     void EditPreferences();
@@ -213,6 +216,7 @@ private:
     QElapsedTimer m_frameClock;       // since the last spin frame was asked for
     QTimer m_paceTimer;               // holds the next spin frame back to the refresh
     bool m_hasContext = false;
+    bool m_pacedToRefresh = true;
     QMetaObject::Connection m_contextGone;
     std::function<CControlView*()> m_controlPanelLookup;
     EntryHook m_entryHook;

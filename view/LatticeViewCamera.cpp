@@ -167,7 +167,7 @@ void CLatticeView::RequestSpinFrame() {
     const double refresh = shownOn && shownOn->refreshRate() > 1 ? shownOn->refreshRate() : 60;
     const qint64 interval = qint64(1e9 / refresh);
     const qint64 since = m_frameClock.isValid() ? m_frameClock.nsecsElapsed() : interval;
-    if (since >= interval) {
+    if (since >= interval || !m_pacedToRefresh) {
         m_frameClock.start();
         update();
         return;
