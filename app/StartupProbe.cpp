@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QOpenGLWindow>
 #include <QTimer>
 
 #include <cstdio>
@@ -16,7 +17,7 @@ void StartStartupProbe(CMainFrame& frame) {
     if (!view)
         return;
     auto* once = new QObject(view);
-    QObject::connect(view, &QOpenGLWidget::frameSwapped, once, [&frame, view, once] {
+    QObject::connect(view->Surface(), &QOpenGLWindow::frameSwapped, once, [&frame, view, once] {
         std::printf("first frame\n");
         std::fflush(stdout);
         delete once;

@@ -4,8 +4,8 @@
 // renderer side by side. At the end a table gives each figure of the fast path
 // with the classic one beside it, as a ratio.
 //
-// Run under a display (Xvfb on a headless machine): QOpenGLWidget needs a real
-// GL context. scripts/bench builds and runs it.
+// Run under a display (Xvfb on a headless machine): the view needs a real GL
+// context. scripts/bench builds and runs it.
 #include "ImpostorRenderer.h"
 #include "LatticeView.h"
 #include "RendererChoice.h"
@@ -50,8 +50,9 @@ CLatticeView* SharedView(int path) {
         SetRequestedRenderer(path == kFast ? RendererKind::Fast : RendererKind::Classic);
         auto& view = g_views[path];
         view = std::make_unique<CLatticeView>();
-        view->setAttribute(Qt::WA_DontShowOnScreen);
+        // Shown for real: the view's window makes its context at its first expose.
         view->resize(kWidth, kHeight);
+        view->move(path * 64, path * 64);
         view->show();
         QElapsedTimer clock;
         clock.start();

@@ -34,12 +34,12 @@ void RunOrdinaryEntry(CLatticeView& view, const CatalogueRow& row) {
     for (int& shown : view.m_planeShown)
         shown = 0; // the layers stay as the user stepped them
     view.m_lattice.MarkPlanes(view.m_multipleCells, view.m_planeShown, view.m_planeLayer);
-    view.update();
+    view.Redraw();
     CControlView* panel = view.ControlPanel();
     SetPanelTexts(panel, view, row);
     if (panel)
         panel->UpdateClosePackedOptions(0);
-    view.update();
+    view.Redraw();
 }
 
 void RunClosePackedEntry(CLatticeView& view, const CatalogueRow& row) {

@@ -186,7 +186,7 @@ void CControlView::ConnectHandlers() {
         connect(box, &QCheckBox::clicked, this, [this, flag] {
             if (CLatticeView* view = View()) {
                 view->*flag = !(view->*flag);
-                view->update();
+                view->Redraw();
             }
         });
     };
@@ -247,7 +247,7 @@ void CControlView::OnPlaneCheck(int i) {
     if (CLatticeView* view = View()) {
         view->m_planeShown[i - 1] = !view->m_planeShown[i - 1];
         view->m_lattice.MarkPlanes(view->m_multipleCells, view->m_planeShown, view->m_planeLayer);
-        view->update();
+        view->Redraw();
     }
     const bool on = m_chkPlane[i]->isChecked();
     SetSwatch(i, on);
@@ -259,7 +259,7 @@ void CControlView::ShowPlaneOnView(int i) {
     if (CLatticeView* view = View()) {
         view->m_planeShown[i - 1] = 1;
         view->m_lattice.MarkPlanes(view->m_multipleCells, view->m_planeShown, view->m_planeLayer);
-        view->update();
+        view->Redraw();
     }
 }
 
@@ -301,7 +301,7 @@ void CControlView::UpdateClosePackedOptions(int enable) {
                 shown = 0;
             view->m_lattice.MarkPlanes(view->m_multipleCells, view->m_planeShown,
                                        view->m_planeLayer);
-            view->update();
+            view->Redraw();
         }
         ApplySiteChoice();
         return;

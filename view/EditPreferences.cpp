@@ -12,7 +12,8 @@ void CLatticeView::EditPreferences() {
     m_colorScheme = dialog.m_nScheme;
     if (m_colorScheme >= 0 && m_colorScheme < kColorSchemeCount) {
         ApplyColorScheme(m_materials, m_colorScheme);
-        update();
     }
     m_quality = dialog.m_nQuality;
+    // The view's window may lie clear of the dialog and get no expose of its own.
+    Redraw();
 }

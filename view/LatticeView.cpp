@@ -4,12 +4,15 @@
 #include "Description.h"
 #include "GraphicsMessages.h"
 #include "ImpostorRenderer.h"
+#include "LatticeSurface.h"
 #include "OpenGLSupport.h"
 #include "RendererChoice.h"
 #include "SceneBounds.h"
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
@@ -47,12 +50,15 @@ unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
 
 } // namespace
 
-CLatticeView::CLatticeView(QWidget* parent) : QOpenGLWidget(parent) {
+CLatticeView::CLatticeView(QWidget* parent)
+    : QWidget(parent), m_surface(new CLatticeSurface(*this)),
+      m_container(QWidget::createWindowContainer(m_surface, this)) {
     ResetRotation();
     std::copy(std::begin(kStartMaterials), std::end(kStartMaterials), m_materials);
-    setFormat(LatticeSurfaceFormat());
+    // Like the window inside it, the view takes no focus: the keys stay with the main window.
+    m_container->setFocusPolicy(Qt::NoFocus);
     // Each finished frame asks for the next while the spin is on; nothing runs otherwise.
-    connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
+    connect(m_surface, &QOpenGLWindow::frameSwapped, this, [this] {
         if (m_animating)
             AdvanceSpin();
     });
@@ -64,11 +70,60 @@ CLatticeView::CLatticeView(QWidget* parent) : QOpenGLWidget(parent) {
 }
 
 CLatticeView::~CLatticeView() {
-    // The scene objects' quadrics need no context, but the renderer may hold GL objects.
-    makeCurrent();
+    // The scene objects' quadrics need no context, but the renderer may hold GL objects;
+    // the window and its context go with the container after this.
+    ReleaseGl();
+}
+
+void CLatticeView::ReleaseGl() {
+    if (!m_surface->isValid())
+        return;
+    m_surface->makeCurrent();
     m_renderer.reset();
     m_multisample.Release();
-    doneCurrent();
+    m_surface->doneCurrent();
+}
+
+void CLatticeView::Redraw() {
+    m_surface->update();
+}
+
+void CLatticeView::makeCurrent() {
+    m_surface->makeCurrent();
+}
+
+void CLatticeView::doneCurrent() {
+    m_surface->doneCurrent();
+}
+
+QOpenGLContext* CLatticeView::context() const {
+    return m_surface->context();
+}
+
+QOpenGLWindow* CLatticeView::Surface() const {
+    return m_surface;
+}
+
+QSurfaceFormat CLatticeView::format() const {
+    return m_surface->format();
+}
+
+// A native window cannot be empty: with no area the window is taken away (and
+// draws nothing) until the view has an area again.
+void CLatticeView::resizeEvent(QResizeEvent* event) {
+    if (event->size().isEmpty()) {
+        m_container->hide();
+        return;
+    }
+    m_container->setGeometry(QRect(QPoint(0, 0), event->size()));
+    m_container->show();
+    // The window keeps its size while it is away, and then reports no resize.
+    if (m_surface->isValid()) {
+        m_surface->makeCurrent();
+        resizeGL(event->size().width(), event->size().height());
+        m_surface->doneCurrent();
+    }
+    Redraw(); // a window that shrinks gets no expose, but the picture changes
 }
 
 void CLatticeView::SetLattice(const wchar_t* name, const wchar_t* formula,
@@ -118,27 +173,27 @@ void CLatticeView::ToggleMultipleCells() {
     m_multipleCells = !m_multipleCells;
     Rebuild(m_lattice.m_siteType, m_lattice.m_siteFill);
     m_lattice.MarkPlanes(m_multipleCells, m_planeShown, m_planeLayer);
-    update();
+    Redraw();
 }
 
 void CLatticeView::HideSites() {
     Rebuild(0, 0);
-    update();
+    Redraw();
 }
 
 void CLatticeView::ShowSitesHalfI(int tetrahedral) {
     Rebuild(tetrahedral ? 3 : 2, 2);
-    update();
+    Redraw();
 }
 
 void CLatticeView::ShowSitesHalfII(int tetrahedral) {
     Rebuild(tetrahedral ? 3 : 2, 3);
-    update();
+    Redraw();
 }
 
 void CLatticeView::ShowSitesAll(int tetrahedral) {
     Rebuild(tetrahedral ? 3 : 2, 4);
-    update();
+    Redraw();
 }
 
 int CLatticeView::MaxLayer() const {
@@ -152,14 +207,14 @@ void CLatticeView::PreviousLayer(int plane) {
     if (--m_planeLayer[plane] < 1)
         m_planeLayer[plane] = MaxLayer();
     m_lattice.MarkPlanes(m_multipleCells, m_planeShown, m_planeLayer);
-    update();
+    Redraw();
 }
 
 void CLatticeView::NextLayer(int plane) {
     if (++m_planeLayer[plane] > MaxLayer())
         m_planeLayer[plane] = 1;
     m_lattice.MarkPlanes(m_multipleCells, m_planeShown, m_planeLayer);
-    update();
+    Redraw();
 }
 
 void CLatticeView::ResetRotation() {
@@ -203,14 +258,6 @@ void CLatticeView::CreateRenderer() {
     }
     if (!m_renderer)
         m_renderer = std::make_unique<CClassicRenderer>();
-    // A new window gives the widget a new context: its GL objects go with the old one.
-    disconnect(m_contextGone);
-    m_contextGone = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
-        makeCurrent();
-        m_renderer.reset();
-        m_multisample.Release();
-        doneCurrent();
-    });
 }
 
 void CLatticeView::resizeGL(int width, int height) {
@@ -224,7 +271,7 @@ void CLatticeView::OnSize(int cx, int cy) {
     glLoadIdentity();
     gluPerspective(10.0, double(cx) / double(cy), 1.0, 101.0);
     // The viewport is in device pixels, the size in logical ones.
-    const double ratio = devicePixelRatioF();
+    const double ratio = m_surface->devicePixelRatio();
     glViewport(0, 0, int(cx * ratio + 0.5), int(cy * ratio + 0.5));
     glMatrixMode(GL_MODELVIEW);
 }
@@ -238,9 +285,11 @@ void CLatticeView::paintGL() {
 void CLatticeView::OnDraw() {
     if (!m_hasContext || !m_renderer)
         return;
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     const auto start = std::chrono::steady_clock::now();
     glPushMatrix();
-    RenderScene();
+    RenderScene(unsigned(framebuffer));
     glPopMatrix();
     m_lastDrawSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -262,9 +311,9 @@ FrameInput CLatticeView::CurrentFrame() const {
             m_camera};
 }
 
-void CLatticeView::RenderScene() {
+void CLatticeView::RenderScene(unsigned int framebuffer) {
     const int samples = m_renderer->SamplesForQuality(m_quality);
-    const QSize pixels = size() * devicePixelRatioF();
+    const QSize pixels = m_surface->size() * m_surface->devicePixelRatio();
     const bool multisampled = samples > 0 && m_multisample.Begin(pixels, samples);
     m_camera.samples = multisampled ? m_multisample.Samples() : 0;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -278,10 +327,32 @@ void CLatticeView::RenderScene() {
     m_renderer->DrawScene(frame);
     // Resolving is slow on a software renderer: only the part the scene covers.
     if (multisampled)
-        m_multisample.End(defaultFramebufferObject(), SceneWindowRect(frame));
+        m_multisample.End(framebuffer, SceneWindowRect(frame));
     // Qt swaps the buffers after the paint; waiting here for the frame to be drawn
-    // is what the swap would wait for, so the time measured paces the spin truly.
+    // is what the swap would wait for, so the time measured is the frame's own.
     glFinish();
+}
+
+QImage CLatticeView::grabFramebuffer() {
+    if (!m_surface->isValid() || !m_hasContext || !m_renderer)
+        return {};
+    m_surface->makeCurrent();
+    const qreal ratio = m_surface->devicePixelRatio();
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::Depth);
+    QOpenGLFramebufferObject target(m_surface->size() * ratio, format);
+    QImage image;
+    if (target.isValid() && target.bind()) {
+        OnDraw();
+        image = target.toImage();
+        // The colours as the window shows them: it has no alpha, and a multisampled
+        // frame leaves alpha below one at the smoothed outlines.
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        target.release();
+    }
+    m_surface->doneCurrent();
+    return image;
 }
 
 // --- Mouse ------------------------------------------------------------------------

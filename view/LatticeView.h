@@ -6,15 +6,20 @@
 #include "MultisampleTarget.h"
 
 #include <QElapsedTimer>
-#include <QOpenGLWidget>
+#include <QImage>
 #include <QPoint>
+#include <QSurfaceFormat>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class CControlView;
+class CLatticeSurface;
 class CSceneRenderer;
+class QOpenGLContext;
+class QOpenGLWindow;
 struct CatalogueRow;
 
 // Key and button state of a mouse message, as the handlers below receive it.
@@ -29,12 +34,13 @@ enum MouseFlag : unsigned {
 };
 
 // The 3D pane: owns the lattice, every display option, the camera and the
-// materials, and draws the scene with OpenGL. State changes never draw; they ask
-// for a repaint (update()), and the single draw path renders from the lists.
+// materials, and draws the scene with OpenGL into a native window of its own
+// (LatticeSurface.h) that fills it. State changes never draw; they ask for a
+// frame (Redraw()), and the single draw path renders from the lists.
 //
 // The option flags are plain public fields: the control panel and the catalogue
 // read and write them directly, and a check box's handler flips its flag.
-class CLatticeView : public QOpenGLWidget {
+class CLatticeView : public QWidget {
 public:
     explicit CLatticeView(QWidget* parent = nullptr);
     ~CLatticeView() override;
@@ -148,8 +154,21 @@ public:
     void SetEntryHook(EntryHook run) { m_entryHook = std::move(run); }
     void SetPropertiesHook(PropertiesHook show) { m_propertiesHook = std::move(show); }
 
+    // Asks for a frame of the scene as it is now; frames come at most once per
+    // refresh and not while the view is hidden.
+    void Redraw();
     // Drawing (LatticeView.cpp): times one frame of the scene into m_lastDrawSeconds.
+    // It goes into the framebuffer bound (the window's own when painting).
     void OnDraw();
+    // Draws one frame into a framebuffer of the view's size and reads it back,
+    // in device pixels; a null image while the view has no context yet.
+    QImage grabFramebuffer();
+    // The view's GL context and the window it draws into, for tests and the benchmark.
+    void makeCurrent();
+    void doneCurrent();
+    QOpenGLContext* context() const;
+    QOpenGLWindow* Surface() const;
+    QSurfaceFormat format() const; // what the window asks for
     // Whether the pane has a usable OpenGL context; without one it stays empty.
     bool HasContext() const { return m_hasContext; }
     // The renderer in use (null before the context exists).
@@ -189,18 +208,25 @@ public:
     int m_closePacked = 0;
 
 protected:
-    void initializeGL() override;
-    void resizeGL(int width, int height) override;
-    void paintGL() override;
+    // The GL steps, as its window calls them: the context is current, except
+    // that a resize comes without one when not called by the window.
+    virtual void initializeGL();
+    virtual void resizeGL(int width, int height);
+    virtual void paintGL();
+    // Events sent to the view itself, and those its window passes on.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class CLatticeSurface; // calls the GL steps below and passes the mouse on
+
     void OnCreate();
     void CreateRenderer();
     void OnSize(int cx, int cy);
-    void RenderScene();
+    void RenderScene(unsigned int framebuffer);
+    void ReleaseGl();
     void ApplyCamera(); // the model-view steps of the draw (LatticeViewCamera.cpp)
     void SetPreset(const double angles[3]);
     void Rebuild(int siteType, int siteFill);
@@ -209,6 +235,8 @@ private:
     double NextSpinSeconds();   // LatticeViewCamera.cpp
     void RequestSpinFrame();
 
+    CLatticeSurface* m_surface; // owned by the container
+    QWidget* m_container;       // a child of the view, filling it
     std::unique_ptr<CSceneRenderer> m_renderer;
     CMultisampleTarget m_multisample; // the frame's buffer when the renderer multisamples
     FrameCamera m_camera{};           // of the last frame
@@ -217,7 +245,6 @@ private:
     QTimer m_paceTimer;               // holds the next spin frame back to the refresh
     bool m_hasContext = false;
     bool m_pacedToRefresh = true;
-    QMetaObject::Connection m_contextGone;
     std::function<CControlView*()> m_controlPanelLookup;
     EntryHook m_entryHook;
     PropertiesHook m_propertiesHook;

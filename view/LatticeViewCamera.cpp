@@ -3,6 +3,8 @@
 // view axis and rotated in front of it, under a fixed light.
 #include "LatticeView.h"
 
+#include "LatticeSurface.h"
+
 #include "LatticeCodes.h"
 #include "RotationMatrix.h"
 
@@ -72,7 +74,7 @@ void CLatticeView::SetPreset(const double angles[3]) {
         m_spinAngles[i] = 0;
         m_presetAngles[i] = angles[i];
     }
-    update();
+    Redraw();
 }
 
 void CLatticeView::SetHomeOrientation() {
@@ -91,19 +93,19 @@ void CLatticeView::SetEdgeOrientation() {
 // No bounds: from about 0 the scene lies behind the near plane, below -101 beyond the far one.
 void CLatticeView::ZoomIn() {
     m_distance += 1.0f;
-    update();
+    Redraw();
 }
 
 void CLatticeView::ZoomOut() {
     m_distance -= 1.0f;
-    update();
+    Redraw();
 }
 
 void CLatticeView::OnRotationCommand(int command) {
     for (const RotationCommand& r : kRotationCommands) {
         if (r.command == command) {
             m_pendingRot[r.axis] = r.degrees; // the other two components stay
-            update();
+            Redraw();
             return;
         }
     }
@@ -123,17 +125,17 @@ void CLatticeView::OnMouseMove(unsigned flags, QPoint point) {
     m_pendingRot[0] = dy * 0.5;
     m_pendingRot[1] = dx * 0.5;
     m_pendingRot[2] = 0;
-    update();
+    Redraw();
 }
 
 // One step per call, however many notches the delta holds.
 bool CLatticeView::OnMouseWheel(unsigned /*flags*/, short zDelta, QPoint /*point*/) {
     if (zDelta >= 120) {
         m_distance += 1.0f;
-        update();
+        Redraw();
     } else if (zDelta <= -120) {
         m_distance -= 1.0f;
-        update();
+        Redraw();
     }
     return true;
 }
@@ -163,13 +165,13 @@ void CLatticeView::AdvanceSpin() {
 // rate): without vsync, as under a remote desktop, the spin would otherwise
 // draw hundreds of frames a second that nobody sees.
 void CLatticeView::RequestSpinFrame() {
-    const QScreen* shownOn = screen();
+    const QScreen* shownOn = m_surface->screen();
     const double refresh = shownOn && shownOn->refreshRate() > 1 ? shownOn->refreshRate() : 60;
     const qint64 interval = qint64(1e9 / refresh);
     const qint64 since = m_frameClock.isValid() ? m_frameClock.nsecsElapsed() : interval;
     if (since >= interval || !m_pacedToRefresh) {
         m_frameClock.start();
-        update();
+        Redraw();
         return;
     }
     if (!m_paceTimer.isActive())

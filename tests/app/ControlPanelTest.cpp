@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QOpenGLWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -264,7 +265,7 @@ TEST_F(ControlPanelTest, UpperOptionsFlipTheirFlags) {
 TEST_F(ControlPanelTest, ClickOnThePanelDoesNotStopTheSpin) {
     Activate();
     int frames = 0;
-    QObject::connect(&View(), &QOpenGLWidget::frameSwapped, [&] { ++frames; });
+    QObject::connect(View().Surface(), &QOpenGLWindow::frameSwapped, [&] { ++frames; });
     Trigger(QStringLiteral("command32772"));
     ASSERT_EQ(View().m_animating, 1);
     ASSERT_TRUE(WaitFor([&] { return frames >= 3; }));

@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 
 #include <QGuiApplication>
-#include <QOpenGLWidget>
+#include <QOpenGLWindow>
 #include <QScreen>
 #include <QTest>
 
@@ -14,8 +14,8 @@ TEST_F(FrameTest, ViewIsDrawnOnASixteenBitScreen) {
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_EQ(screen->depth(), 16);
     int frames = 0;
-    QObject::connect(&View(), &QOpenGLWidget::frameSwapped, [&] { ++frames; });
-    View().update();
+    QObject::connect(View().Surface(), &QOpenGLWindow::frameSwapped, [&] { ++frames; });
+    View().Redraw();
     ASSERT_TRUE(WaitFor([&] { return frames > 0; }));
     QTest::qWait(200);
     // What the screen shows, not the view's own frame buffer.

@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QOpenGLWindow>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTest>
 
@@ -19,13 +21,18 @@ protected:
     // The whole window, once the last change has been drawn; and the 3D pane's part.
     QImage Shot(const char* file) {
         QTest::qWait(50);
-        View().update();
+        View().Redraw();
         int frames = 0;
         auto connection =
-            QObject::connect(&View(), &QOpenGLWidget::frameSwapped, [&] { ++frames; });
+            QObject::connect(View().Surface(), &QOpenGLWindow::frameSwapped, [&] { ++frames; });
         WaitFor([&] { return frames > 0; }, 2000);
         QObject::disconnect(connection);
-        const QImage window = Frame()->grab().toImage();
+        // The 3D pane is a native window of its own, which a widget grab leaves
+        // out: its frame goes in where the pane lies. (A grab of the screen would
+        // take whatever window of another test lies on top.)
+        QImage window = Frame()->grab().toImage();
+        const QPoint at = View().mapTo(Frame(), QPoint(0, 0)) * window.devicePixelRatio();
+        QPainter(&window).drawImage(at, View().grabFramebuffer());
         const QString dir = qEnvironmentVariable("ORBILITE_SCREENSHOT_DIR");
         if (!dir.isEmpty())
             window.save(QDir(dir).filePath(QString::fromLatin1(file)));

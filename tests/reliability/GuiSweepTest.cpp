@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QOpenGLContext>
+#include <QOpenGLWindow>
 
 #include <GL/gl.h>
 
@@ -30,7 +31,7 @@ class GuiSweepTest : public FrameTest {};
 TEST_F(GuiSweepTest, EveryStructureDrawsInOneCellAndInTheBlock) {
     Frame()->resize(640, 480);
     int frames = 0;
-    QObject::connect(&View(), &QOpenGLWidget::frameSwapped, &View(), [&] { ++frames; });
+    QObject::connect(View().Surface(), &QOpenGLWindow::frameSwapped, &View(), [&] { ++frames; });
     ASSERT_TRUE(WaitFor([&] { return frames > 0; }));
     TakeGlErrors(View()); // whatever the start-up left is not the sweep's
 

@@ -7,6 +7,7 @@
 #include "Measure.h"
 
 #include <QElapsedTimer>
+#include <QOpenGLWindow>
 #include <QTest>
 
 #include <algorithm>
@@ -47,7 +48,7 @@ SpinFigures Spin(CLatticeView& view, double seconds) {
     };
     std::vector<Frame> frames;
     frames.reserve(1 << 16);
-    auto recording = QObject::connect(&view, &QOpenGLWidget::frameSwapped, &view,
+    auto recording = QObject::connect(view.Surface(), &QOpenGLWindow::frameSwapped, &view,
                                       [&] { frames.push_back({YAngle(view)}); });
     SpinFigures f;
     QElapsedTimer clock;

@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QOpenGLContext>
+#include <QOpenGLWindow>
 #include <QTest>
 
 #include <GL/gl.h>
@@ -239,7 +240,7 @@ TEST_F(ContextTest, ResizesToNothingAndBackWhileSpinning) {
     ShowWindow();
     Load(*m_view, kSodiumChloride);
     int frames = 0;
-    QObject::connect(m_view, &QOpenGLWidget::frameSwapped, m_view, [&] { ++frames; });
+    QObject::connect(m_view->Surface(), &QOpenGLWindow::frameSwapped, m_view, [&] { ++frames; });
     for (const int quality : {1, 10}) {
         SCOPED_TRACE(testing::Message() << "quality " << quality);
         m_view->m_quality = quality;
@@ -334,7 +335,7 @@ TEST(ContextNoGl, PaneStandsInWithAnEmptyWidget) {
     QWidget* widget = pane.Widget();
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->objectName(), QStringLiteral("emptyLatticePane"));
-    EXPECT_EQ(qobject_cast<QOpenGLWidget*>(widget), nullptr);
+    EXPECT_EQ(dynamic_cast<CLatticeView*>(widget), nullptr);
     EXPECT_EQ(widget->parentWidget(), &window);
     layout->addWidget(widget);
 

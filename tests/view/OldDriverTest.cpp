@@ -10,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QOpenGLWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,7 +56,7 @@ TEST(DriverRequirements, OldDriverGetsTheMessageAndAWindowThatPaints) {
     CLatticePane pane(&window);
     SetGraphicsMessageHandler(previous);
     EXPECT_EQ(shown, problems);
-    EXPECT_EQ(qobject_cast<QOpenGLWidget*>(pane.Widget()), nullptr);
+    EXPECT_EQ(dynamic_cast<CLatticeView*>(pane.Widget()), nullptr);
     layout->addWidget(pane.Widget());
     layout->addWidget(new QLabel(QStringLiteral("the rest of the window")));
     window.resize(400, 300);
