@@ -1,5 +1,5 @@
 // Runs a folder's tests in one QApplication on the xcb platform (under Xvfb when
-// there is no display): QOpenGLWidget needs a real GL context, which the offscreen
+// there is no display): the 3D view needs a real GL context, which the offscreen
 // platform has not. Listing the tests, as CTest discovery does, needs no display.
 #include <QApplication>
 
