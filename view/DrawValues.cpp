@@ -10,6 +10,6 @@ DrawValues DeriveDrawValues(const FrameInput& frame) {
     v.slices = 16 * (frame.quality + 2);
     v.stacks = 8 * frame.quality + 16;
     v.rodRadius = frame.multipleCells ? 0.01 : 0.02;
-    v.lineWidth = frame.multipleCells ? 1.0f : 2.0f;
+    v.lineWidth = (frame.multipleCells ? 1.0f : 2.0f) * frame.pixelScale;
     return v;
 }

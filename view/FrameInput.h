@@ -30,4 +30,7 @@ struct FrameInput {
     bool closePacked;
     bool sitesFilled; // the structure was handed over with its sites filled
     FrameCamera camera;
+    // Pixels of the frame per pixel of the view on screen: above one for a picture
+    // larger than the view, whose lines widen to look as they do on screen.
+    float pixelScale = 1.0f;
 };

@@ -179,6 +179,9 @@ public:
     // What a renderer draws from: the scene and the options as they are now,
     // under the camera of the last frame.
     FrameInput CurrentFrame() const;
+    // Multiplies the current GL matrix by the camera's model-view matrix as it
+    // stands, without the turns still pending (LatticeViewCamera.cpp).
+    void MultiplyModelView() const;
 
     float m_rotation[16]; // accumulated rotation, column-major
     CLattice m_lattice;
@@ -228,6 +231,7 @@ private:
     void RenderScene(unsigned int framebuffer);
     void ReleaseGl();
     void ApplyCamera(); // the model-view steps of the draw (LatticeViewCamera.cpp)
+    void FoldPendingRotation();
     void SetPreset(const double angles[3]);
     void Rebuild(int siteType, int siteFill);
     int MaxLayer() const;

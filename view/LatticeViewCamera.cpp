@@ -195,9 +195,11 @@ double CLatticeView::NextSpinSeconds() {
 // T(0, 0, distance) Rx Ry Rz(spin) rotation Rx Ry Rz(preset), with the pending
 // increments folded into the rotation on the viewer's side: about the screen axes.
 void CLatticeView::ApplyCamera() {
-    glTranslatef(0, 0, m_distance);
-    RotateAboutAxes(m_spinAngles);
+    FoldPendingRotation();
+    MultiplyModelView();
+}
 
+void CLatticeView::FoldPendingRotation() {
     glPushMatrix();
     glLoadIdentity();
     if (m_animating) {
@@ -213,7 +215,11 @@ void CLatticeView::ApplyCamera() {
     glGetFloatv(GL_MODELVIEW_MATRIX, m_rotation);
     Orthonormalise(m_rotation);
     glPopMatrix();
-    glMultMatrixf(m_rotation);
+}
 
+void CLatticeView::MultiplyModelView() const {
+    glTranslatef(0, 0, m_distance);
+    RotateAboutAxes(m_spinAngles);
+    glMultMatrixf(m_rotation);
     RotateAboutAxes(m_presetAngles);
 }
