@@ -1,18 +1,31 @@
 #include "CommandLine.h"
 
+#include "Catalogue.h"
+#include "CatalogueDescription.h"
+#include "CatalogueNames.h"
+#include "Lattice.h"
+#include "Material.h"
 #include "OrbiliteVersion.h"
+#include "PictureRender.h"
 #include "RendererChoice.h"
+#include "StructureFile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 const char kUsage[] =
     "Usage: orbilite [--help] [--version] [--renderer=fast|classic]\n"
+    "       orbilite [STRUCTURE] [--block] [--orientation=NAME] [--scheme=N] [--quality=N]\n"
+    "       orbilite STRUCTURE --export-structure=FILE\n"
+    "       orbilite [STRUCTURE] [window options] --export-image=FILE [--size=WxH]\n"
+    "                [--transparent] [--dpi=N]\n"
+    "       orbilite --list\n"
     "\n"
     "Orbilite shows the geometry of crystal structures in 3D: the fourteen Bravais\n"
     "lattices, the cubic and hexagonal close packings with their planes and holes,\n"
@@ -26,9 +39,30 @@ const char kUsage[] =
     "                 draw with the fast renderer (the default where the graphics\n"
     "                 driver offers GLSL 1.20) or the classic one; the environment\n"
     "                 variable ORBILITE_RENDERER does the same\n"
+    "  STRUCTURE      start with this structure of the menus, named as --list\n"
+    "                 prints it (\"Sodium chloride\"; case, spaces and hyphens do\n"
+    "                 not matter) or by its entry (SodiumChloride)\n"
+    "  --list         print the names of the structures and exit\n"
+    "  --block        show the block of 2 x 2 x 2 cells\n"
+    "  --orientation=home|vertex|vertex-forward|edge\n"
+    "                 start in this orientation of the Rotation menu\n"
+    "  --scheme=N     the colour scheme, 1 to 6 in the order of Preferences\n"
+    "  --quality=N    the rendering quality, 1 (fastest) to 10 (best)\n"
+    "  --export-structure=FILE\n"
+    "                 write STRUCTURE's cell to FILE and exit, without a window:\n"
+    "                 CIF (.cif), extended XYZ (.xyz) or VASP POSCAR (.vasp, or a\n"
+    "                 file named POSCAR); for the elements and compounds\n"
+    "  --export-image=FILE\n"
+    "                 draw STRUCTURE (primitive cubic without one), as the window\n"
+    "                 options set it up, into a PNG or JPEG picture and exit,\n"
+    "                 without showing a window (a display is needed)\n"
+    "  --size=WxH     the picture's size in pixels, up to 8192x8192 (800x600)\n"
+    "  --transparent  leave the background out of a PNG picture\n"
+    "  --dpi=N        write N dots per inch into the picture (such as 300)\n"
     "\n"
     "Window-system options of Qt (such as -platform) are accepted as well;\n"
-    "--help-all lists them.\n";
+    "--help-all lists them. The exit status is 0 on success, 2 for a bad option,\n"
+    "value or structure, and 1 when a file cannot be written or there is no display.\n";
 
 // The options that QGuiApplication and QApplication take from the command line
 // on Linux, with one dash or two. They are left for Qt to read; here they only
@@ -87,9 +121,155 @@ QString AsWritten(const QStringList& arguments, const QString& name) {
     return name;
 }
 
+// The window's options with a value, checked here so that a bad one ends the
+// program before any window.
+struct NumberOption {
+    const char* name;
+    int min, max;
+    std::optional<int> StartupRequest::*field;
+};
+const NumberOption kNumberOptions[] = {
+    {"scheme", 1, kColorSchemeCount, &StartupRequest::scheme},
+    {"quality", 1, 10, &StartupRequest::quality},
+    {"dpi", 1, 2400, &StartupRequest::dotsPerInch},
+};
+
+// The presets of the Rotation menu, by the commands that set them.
+struct OrientationName {
+    const char* name;
+    int command;
+};
+const OrientationName kOrientations[] = {
+    {"home", 32774},
+    {"vertex", 32775},
+    {"vertex-forward", 32776},
+    {"edge", 32777},
+};
+
+std::string Utf8(const wchar_t* text) {
+    return QString::fromWCharArray(text).toStdString();
+}
+
+std::string StructureList() {
+    std::string list;
+    for (const CatalogueRow& row : kCatalogue)
+        list += Utf8(row.name) + "\n";
+    return list;
+}
+
+// Reads the window's options into the request; false with the message on a bad value.
+bool ReadWindowOptions(const QCommandLineParser& parser, StartupRequest& request,
+                       std::string& err) {
+    request.block = parser.isSet(QStringLiteral("block"));
+    if (parser.isSet(QStringLiteral("orientation"))) {
+        const QString name = parser.values(QStringLiteral("orientation")).constLast();
+        const auto known =
+            std::find_if(std::begin(kOrientations), std::end(kOrientations),
+                         [&](const OrientationName& o) { return name == QLatin1String(o.name); });
+        if (known == std::end(kOrientations)) {
+            err = "orbilite: --orientation takes home, vertex, vertex-forward or edge, not " +
+                  name.toStdString() + "\n";
+            return false;
+        }
+        request.orientationCommand = known->command;
+    }
+    for (const NumberOption& option : kNumberOptions) {
+        const QString name = QString::fromLatin1(option.name);
+        if (!parser.isSet(name))
+            continue;
+        const QString text = parser.values(name).constLast();
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok || value < option.min || value > option.max) {
+            err = "orbilite: --" + name.toStdString() + " takes a number from " +
+                  std::to_string(option.min) + " to " + std::to_string(option.max) + ", not " +
+                  text.toStdString() + "\n";
+            return false;
+        }
+        request.*option.field = value;
+    }
+    return true;
+}
+
+// --size WxH, from 1 to the largest picture each way.
+bool ReadPictureSize(const QString& text, StartupRequest& request, std::string& err) {
+    const QStringList sides = text.toLower().split(QLatin1Char('x'));
+    bool okWidth = false, okHeight = false;
+    const int width = sides.size() == 2 ? sides[0].toInt(&okWidth) : 0;
+    const int height = sides.size() == 2 ? sides[1].toInt(&okHeight) : 0;
+    if (!okWidth || !okHeight || width < 1 || height < 1 || width > kMaxPictureSide ||
+        height > kMaxPictureSide) {
+        err = "orbilite: --size takes WIDTHxHEIGHT from 1x1 to " + std::to_string(kMaxPictureSide) +
+              "x" + std::to_string(kMaxPictureSide) + ", not " + text.toStdString() + "\n";
+        return false;
+    }
+    request.imageWidth = width;
+    request.imageHeight = height;
+    return true;
+}
+
+// The picture's options: checked here, carried out once the window system runs.
+bool ReadPictureOptions(const QCommandLineParser& parser, StartupRequest& request,
+                        std::string& err) {
+    const bool picture = parser.isSet(QStringLiteral("export-image"));
+    for (const char* name : {"size", "transparent", "dpi"}) {
+        if (!picture && parser.isSet(QString::fromLatin1(name))) {
+            err = std::string("orbilite: --") + name + " goes with --export-image\n";
+            return false;
+        }
+    }
+    if (!picture)
+        return true;
+    const QString path = parser.values(QStringLiteral("export-image")).constLast();
+    const QString suffix = path.section(QLatin1Char('.'), -1).toLower();
+    const bool png = suffix == QLatin1String("png");
+    if (!png && suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg")) {
+        err = "orbilite: --export-image takes a file ending in .png, .jpg or .jpeg, not '" +
+              path.toStdString() + "'\n";
+        return false;
+    }
+    request.exportImage = path.toStdString();
+    if (parser.isSet(QStringLiteral("size")) &&
+        !ReadPictureSize(parser.values(QStringLiteral("size")).constLast(), request, err))
+        return false;
+    request.transparent = parser.isSet(QStringLiteral("transparent"));
+    if (request.transparent && !png) {
+        err = "orbilite: --transparent needs a PNG file: JPEG has no transparency\n";
+        return false;
+    }
+    return true;
+}
+
+// Builds the row's one cell as the view would and writes it; the exit status.
+int ExportStructure(const CatalogueRow& row, const QString& path, std::string& err) {
+    const std::optional<StructureFormat> format = FormatOfFileName(path.toStdString());
+    if (!format) {
+        err = "orbilite: --export-structure takes a file ending in .cif, .xyz or .vasp, or "
+              "named POSCAR, not '" +
+              path.toStdString() + "'\n";
+        return 2;
+    }
+    CLattice lattice;
+    BuildLattice(lattice, DescriptionOf(row), 0);
+    QString reason;
+    switch (SaveStructureFile(lattice, 0, path, *format, reason)) {
+    case StructureSaveResult::Saved:
+        return 0;
+    case StructureSaveResult::NoElements:
+        err = "orbilite: " + Utf8(row.name) +
+              " has no elements to write; --export-structure takes an element or a compound\n";
+        return 2;
+    case StructureSaveResult::NotWritten:
+        break;
+    }
+    err = "orbilite: cannot write " + path.toStdString() + ": " + reason.toStdString() + "\n";
+    return 1;
+}
+
 } // namespace
 
-std::optional<int> HandleCommandLine(int argc, char** argv, std::string& out, std::string& err) {
+std::optional<int> HandleCommandLine(int argc, char** argv, std::string& out, std::string& err,
+                                     StartupRequest& request) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -104,7 +284,21 @@ std::optional<int> HandleCommandLine(int argc, char** argv, std::string& out, st
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption renderer(QStringLiteral("renderer"), QString(),
                                       QStringLiteral("fast|classic"));
-    parser.addOptions({help, helpAll, version, renderer});
+    const QCommandLineOption list(QStringLiteral("list"));
+    const QCommandLineOption block(QStringLiteral("block"));
+    const QCommandLineOption orientation(QStringLiteral("orientation"), QString(),
+                                         QStringLiteral("name"));
+    const QCommandLineOption exportStructure(QStringLiteral("export-structure"), QString(),
+                                             QStringLiteral("file"));
+    const QCommandLineOption exportImage(QStringLiteral("export-image"), QString(),
+                                         QStringLiteral("file"));
+    const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+    const QCommandLineOption transparent(QStringLiteral("transparent"));
+    parser.addOptions({help, helpAll, version, renderer, list, block, orientation, exportStructure,
+                       exportImage, size, transparent});
+    for (const NumberOption& option : kNumberOptions)
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(option.name), QString(), QStringLiteral("N")));
     for (const QtOption& option : kQtOptions)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(option.name), QString(),
@@ -124,9 +318,10 @@ std::optional<int> HandleCommandLine(int argc, char** argv, std::string& out, st
         }
         return 2;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        err = "orbilite: unexpected argument '" +
-              parser.positionalArguments().first().toStdString() + "' (try --help)\n";
+    // One structure at most; a second is not taken for anything.
+    if (parser.positionalArguments().size() > 1) {
+        err = "orbilite: unexpected argument '" + parser.positionalArguments().at(1).toStdString() +
+              "' (try --help)\n";
         return 2;
     }
     if (parser.isSet(help) || parser.isSet(helpAll)) {
@@ -148,6 +343,28 @@ std::optional<int> HandleCommandLine(int argc, char** argv, std::string& out, st
             return 2;
         }
         SetRequestedRenderer(kind);
+    }
+    if (parser.isSet(list)) {
+        out = StructureList();
+        return 0;
+    }
+    request = StartupRequest();
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString name = parser.positionalArguments().constFirst();
+        request.structure = FindCatalogueRowByName(name.toStdString());
+        if (!request.structure) {
+            err = "orbilite: unknown structure '" + name.toStdString() + "' (try --list)\n";
+            return 2;
+        }
+    }
+    if (!ReadWindowOptions(parser, request, err) || !ReadPictureOptions(parser, request, err))
+        return 2;
+    if (parser.isSet(exportStructure)) {
+        if (!request.structure) {
+            err = "orbilite: --export-structure needs a structure to write (try --list)\n";
+            return 2;
+        }
+        return ExportStructure(*request.structure, parser.values(exportStructure).constLast(), err);
     }
     // Without a display Qt would abort with advice on reinstalling it.
     if (!parser.isSet(QStringLiteral("platform")) &&

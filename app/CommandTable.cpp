@@ -2,6 +2,8 @@
 
 #include "LatticeView.h"
 #include "MainFrame.h"
+#include "PictureCommands.h"
+#include "StructureExportCommand.h"
 
 namespace {
 
@@ -52,6 +54,18 @@ std::vector<CommandRow> MakeTable() {
         {32768, "&File", "P&roperties\tAlt+Enter", Keys{kAltReturn, kAltNumEnter},
          "Display the lattice\u2019s identification, structure, and classification.",
          "Properties", OnView(&CLatticeView::ShowProperties)},
+        Separator("&File"),
+        {32834, "&File", "&Export Structure...\tCtrl+Shift+E",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+         "Write the structure on show to a file for other crystal programs: CIF, XYZ or POSCAR.",
+         "Export structure", ExportStructure, nullptr, CanExportStructure},
+        {32835, "&File", "Save &Picture...\tCtrl+Shift+S",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+         "Save the 3D view as a PNG or JPEG picture, at a size of your choice.", "Save picture",
+         [](CMainFrame& f) { SavePicture(&f, *f.LatticeView()); }},
+        {32836, "&File", "&Copy Picture\tCtrl+C", {QKeySequence(Qt::CTRL | Qt::Key_C)},
+         "Copy the 3D view to the clipboard as a picture.", "Copy picture",
+         [](CMainFrame& f) { CopyPicture(&f, *f.LatticeView()); }},
         Separator("&File"),
         {57665, "&File", "E&xit", {},
          "Close the program\u2019s window and quit the program.",

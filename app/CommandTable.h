@@ -20,6 +20,9 @@ struct CommandRow {
     const char* tooltip; // toolbar tooltip
     std::function<void(CMainFrame&)> handler;
     const char* entry = nullptr; // the catalogue entry a structure command runs
+    // The command's update handler: whether it can be carried out now. Where not,
+    // its menu item is greyed out and its keys do nothing. Null: always.
+    std::function<bool(const CMainFrame&)> update = nullptr;
 };
 
 // Every command, in menu order; a row with id 0 is a separator in its menu.

@@ -100,6 +100,15 @@ void CMainFrame::BuildMenusAndShortcuts() {
         else
             addAction(action); // a key without a menu item
     }
+    for (const auto& [path, menu] : menus)
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+}
+
+void CMainFrame::UpdateCommandStates() {
+    for (const CommandRow& row : CommandTable())
+        if (row.id && row.update)
+            if (QAction* action = Action(row.id))
+                action->setEnabled(row.update(*this));
 }
 
 void CMainFrame::BuildToolBar() {
@@ -149,7 +158,10 @@ void CMainFrame::OnCreateClient() {
     m_controlView->SetViewLookup([this] { return LatticeView(); });
     // The view links neither the catalogue nor the panels: what it needs of them
     // is installed here, before the panel's first structure reaches it.
-    LatticeView()->SetEntryHook(RunCatalogueEntry);
+    LatticeView()->SetEntryHook([this](CLatticeView& view, const CatalogueRow& row) {
+        RunCatalogueEntry(view, row);
+        UpdateCommandStates();
+    });
     LatticeView()->SetPropertiesHook(ShowPropertiesSheet);
     m_wndSplitter->m_onSize = [this](int cx) { OnSize(isMinimized(), cx); };
     m_bSplitterReady = 1;

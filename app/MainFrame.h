@@ -26,6 +26,9 @@ public:
     CControlView* ControlPanel() const;
     // The action of a command id (every command has one), or null.
     QAction* Action(int id) const;
+    // Runs every command's update handler: enables or greys out its action. Done
+    // before a menu opens and whenever a structure command has run.
+    void UpdateCommandStates();
 
     void ToggleToolBar();
     void ToggleStatusBar();

@@ -31,6 +31,10 @@ COrbiliteApp::COrbiliteApp(int& argc, char** argv) : QApplication(argc, argv) {
     // The desktop entry's id; Wayland compositors match the window to it by this name.
     setDesktopFileName(QStringLiteral("org.northvale.Orbilite"));
     StartMemoryTrim(this);
+    // The view paces its spin to the screen itself; the update request of its
+    // window would otherwise wait a further 5 ms on X11 before each frame.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 }
 
 COrbiliteApp::~COrbiliteApp() {

@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kViewFieldOfView = 10; // degrees, as the view's projection has it
 constexpr double kPi = 3.14159265358979323846;
-// Where the view has no size of its own (the command line), pictures are framed
+// Where the view is not on screen (the command line), pictures are framed
 // and their lines sized as in a view of this size.
 const QSize kReferenceView(800, 600);
 
@@ -64,7 +64,8 @@ PictureResult Draw(const CLatticeView& view, const PictureRequest& request) {
     QOpenGLFramebufferObject target(pixels, QOpenGLFramebufferObject::Depth);
     if (!target.isValid() || !target.bind())
         return {{}, TooLarge(pixels)};
-    const QSize viewSize = view.width() > 0 && view.height() > 0 ? view.size() : kReferenceView;
+    const bool shown = view.isVisible() && view.width() > 0 && view.height() > 0;
+    const QSize viewSize = shown ? view.size() : kReferenceView;
     const double viewAspect = double(viewSize.width()) / viewSize.height();
     const double aspect = double(pixels.width()) / pixels.height();
     const double fieldOfView = PictureFieldOfView(viewAspect, aspect);
@@ -87,7 +88,7 @@ PictureResult Draw(const CLatticeView& view, const PictureRequest& request) {
     glGetFloatv(GL_MODELVIEW_MATRIX, frame.camera.modelView);
     glGetIntegerv(GL_VIEWPORT, frame.camera.viewport);
     // Pixels per unit of the image plane, here and in the view (device pixels).
-    const double ratio = view.width() > 0 ? view.devicePixelRatioF() : 1.0;
+    const double ratio = shown ? view.devicePixelRatioF() : 1.0;
     const double here = pixels.height() / std::tan(fieldOfView * kPi / 360);
     const double onScreen = viewSize.height() * ratio / std::tan(kViewFieldOfView * kPi / 360);
     frame.pixelScale = float(here / onScreen);

@@ -22,12 +22,14 @@ ORBILITE_BUILD_PACKAGES=(
 # Added by scripts/test: the test and benchmark libraries, clang for the
 # sanitizer-instrumented fuzzer, the virtual display with xdotool to type on it
 # as a keyboard does, a window manager (openbox) with xprop to read its stacking,
-# and the validators of the installed desktop entry and AppStream data.
+# the validators of the installed desktop entry and AppStream data, and the
+# crystal-structure readers that read the exported files back.
 ORBILITE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     xvfb xauth xdotool openbox x11-utils
     desktop-file-utils appstream
+    python3-gemmi python3-spglib python3-ase
 )
 
 # Added by scripts/package: the Debian tools that build and check the .deb.

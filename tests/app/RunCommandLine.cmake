@@ -1,6 +1,8 @@
-# Runs PROGRAM with OPTION and checks its exit status (STATUS) and that its
-# standard output (status 0) or standard error (otherwise) matches PATTERN.
-execute_process(COMMAND ${PROGRAM} ${OPTION}
+# Runs PROGRAM with OPTION (the arguments, split at spaces) and checks its exit
+# status (STATUS) and that its standard output (status 0) or standard error
+# (otherwise) matches PATTERN.
+separate_arguments(arguments UNIX_COMMAND "${OPTION}")
+execute_process(COMMAND ${PROGRAM} ${arguments}
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
 if(NOT result STREQUAL STATUS)
     message(FATAL_ERROR "${PROGRAM} ${OPTION}: exit status '${result}', expected ${STATUS}\n"

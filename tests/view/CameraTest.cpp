@@ -397,7 +397,7 @@ TEST_F(CameraTest, SpinKeepsItsSpeedByTheClockAndItsFramesToTheRefresh) {
         const char* name;
         int size, quality;
     };
-    for (const Case& c : {Case{"quick frames", 120, 1}, Case{"slow frames", 700, 8}}) {
+    for (const Case& c : {Case{"quick frames", 120, 1}, Case{"slow frames", 500, 8}}) {
         SCOPED_TRACE(c.name);
         m_view = std::make_unique<TimedView>();
         m_view->m_quality = c.quality;
@@ -436,7 +436,8 @@ TEST_F(CameraTest, SpinKeepsItsSpeedByTheClockAndItsFramesToTheRefresh) {
             ++spinning;
         }
         const double wall = last - first;
-        // The classic renderer's slow frames take up to a fifth of a second on two busy cores.
+        // The classic renderer's slow frames take a tenth of a second and more on two
+        // busy cores; frames over a quarter of a second would slow the spin by design.
         ASSERT_GE(spinning, 5);
         ASSERT_GT(wall, 1.0);
         EXPECT_NEAR(turned, 36 * wall, 0.05 * 36 * wall)
