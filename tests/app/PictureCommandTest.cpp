@@ -2,7 +2,9 @@
 // choices reach the file, the clipboard gets the view's picture, and a file that
 // cannot be written leaves a message and nothing behind.
 #include "AppFixture.h"
+#include "PictureExport.h"
 #include "SavePictureDlg.h"
+#include "StartupRequest.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -166,4 +168,39 @@ TEST(PictureCommandLine, ExportImageWritesThePictureAsked) {
     }
     EXPECT_EQ(QImage(dir.filePath(QStringLiteral("nacl.png"))).dotsPerMeterX(),
               std::lround(300 / 0.0254));
+}
+
+namespace {
+
+// Counts the windows that come on screen while it lives.
+class ShowCounter : public QObject {
+public:
+    ShowCounter() { qApp->installEventFilter(this); }
+    ~ShowCounter() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose ||
+            (event->type() == QEvent::Show && watched->isWidgetType() &&
+             static_cast<QWidget*>(watched)->isWindow()))
+            ++shown;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(PictureCommandLine, ExportShowsNoWindow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    StartupRequest request;
+    request.exportImage = dir.filePath(QStringLiteral("cubic.png")).toStdString();
+    request.imageWidth = 320;
+    request.imageHeight = 240;
+    ShowCounter counter;
+    EXPECT_EQ(ExportPicture(request), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.shown, 0);
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("cubic.png"))).size(), QSize(320, 240));
 }
