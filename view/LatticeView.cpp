@@ -6,12 +6,15 @@
 #include "ImpostorRenderer.h"
 #include "LatticeSurface.h"
 #include "OpenGLSupport.h"
+#include "Overlays.h"
 #include "RendererChoice.h"
 #include "SceneBounds.h"
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLPaintDevice>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QWheelEvent>
 
@@ -280,6 +283,16 @@ void CLatticeView::OnSize(int cx, int cy) {
 
 void CLatticeView::paintGL() {
     OnDraw();
+    PaintOverlaysOn(*m_surface);
+}
+
+// The overlays over the frame just drawn, on the window or the framebuffer bound.
+void CLatticeView::PaintOverlaysOn(QPaintDevice& device) {
+    if (!HasOverlays(*this))
+        return;
+    const FrameInput frame = CurrentFrame();
+    QPainter painter(&device);
+    PaintOverlays(painter, *this, {frame, m_surface->size() * m_surface->devicePixelRatio(), 1.0});
 }
 
 void CLatticeView::OnDraw() {
@@ -316,6 +329,14 @@ void CLatticeView::RenderScene(unsigned int framebuffer) {
     const QSize pixels = m_surface->size() * m_surface->devicePixelRatio();
     const bool multisampled = samples > 0 && m_multisample.Begin(pixels, samples);
     m_camera.samples = multisampled ? m_multisample.Samples() : 0;
+    // The state the scene starts from, whatever a painter of the overlays left.
+    glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The projection and viewport as OnSize (or Qt) left them, the model-view
     // matrix as the camera's steps make it.
@@ -344,6 +365,8 @@ QImage CLatticeView::grabFramebuffer() {
     QImage image;
     if (target.isValid() && target.bind()) {
         OnDraw();
+        QOpenGLPaintDevice device(target.size());
+        PaintOverlaysOn(device);
         image = target.toImage();
         // The colours as the window shows them: it has no alpha, and a multisampled
         // frame leaves alpha below one at the smoothed outlines.

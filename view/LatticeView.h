@@ -20,6 +20,7 @@ class CLatticeSurface;
 class CSceneRenderer;
 class QOpenGLContext;
 class QOpenGLWindow;
+class QPaintDevice;
 struct CatalogueRow;
 
 // Key and button state of a mouse message, as the handlers below receive it.
@@ -229,6 +230,7 @@ private:
     void CreateRenderer();
     void OnSize(int cx, int cy);
     void RenderScene(unsigned int framebuffer);
+    void PaintOverlaysOn(QPaintDevice& device);
     void ReleaseGl();
     void ApplyCamera(); // the model-view steps of the draw (LatticeViewCamera.cpp)
     void FoldPendingRotation();

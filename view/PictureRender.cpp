@@ -5,12 +5,14 @@
 #include "LatticeView.h"
 #include "MultisampleTarget.h"
 #include "OpenGLSupport.h"
+#include "Overlays.h"
 #include "RendererChoice.h"
 #include "SceneBounds.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QPainter>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -116,6 +118,11 @@ PictureResult Draw(const CLatticeView& view, const PictureRequest& request) {
     } else {
         // As the view shows it: without alpha, which smoothed outlines leave below one.
         image.reinterpretAsFormat(QImage::Format_RGB32);
+    }
+    if (HasOverlays(view)) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintOverlays(painter, view, {frame, pixels, frame.pixelScale});
     }
     return {image, {}};
 }
