@@ -414,7 +414,7 @@ TEST_F(CameraTest, SpinKeepsItsSpeedByTheClockAndItsFramesToTheRefresh) {
 
         const std::vector<TimedView::Draw>& draws = Timed().draws;
         ASSERT_GE(draws.size(), 3u);
-        double turned = 0, first = -1, last = -1;
+        double turned = 0, first = -1, last = -1, stalled = 0;
         int spinning = 0;
         for (std::size_t k = 0; k < draws.size(); ++k) {
             if (!draws[k].animating) {
@@ -431,17 +431,22 @@ TEST_F(CameraTest, SpinKeepsItsSpeedByTheClockAndItsFramesToTheRefresh) {
                 double step = draws[k].angle - draws[k - 1].angle;
                 step -= 360 * std::round(step / 360);
                 turned += step;
+                // A stall longer than the longest step (a busy machine) turns by
+                // that step only, so that the scene does not jump.
+                stalled += std::max(0.0, draws[k].start - draws[k - 1].start - 0.25);
             }
             last = draws[k].start;
             ++spinning;
         }
         const double wall = last - first;
         // The classic renderer's slow frames take a tenth of a second and more on two
-        // busy cores; frames over a quarter of a second would slow the spin by design.
+        // busy cores.
         ASSERT_GE(spinning, 5);
         ASSERT_GT(wall, 1.0);
-        EXPECT_NEAR(turned, 36 * wall, 0.05 * 36 * wall)
-            << spinning << " frames, " << turned << " degrees in " << wall << " s";
+        const double turning = wall - stalled; // the time the spin stood for
+        EXPECT_NEAR(turned, 36 * turning, 0.05 * 36 * turning)
+            << spinning << " frames, " << turned << " degrees in " << wall << " s, stalled "
+            << stalled << " s";
         const QScreen* screen = m_view->screen();
         const double refresh = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
         EXPECT_LE(spinning, refresh * wall * 1.15 + 2)

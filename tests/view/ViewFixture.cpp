@@ -37,6 +37,8 @@ void ViewTest::Show(int width, int height) {
     m_view->resize(width, height);
     m_view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    // The view draws into a window of its own, exposed a moment after its parent.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_view->HasContext(); }));
 }
 
 QImage ViewTest::Frame() {
