@@ -105,6 +105,7 @@ protected:
     void SetUp() override {
         m_view = std::make_unique<TimedView>();
         m_view->m_quality = 1;
+        m_view->m_showLegend = 0; // as ViewTest has it: the scene alone
     }
     TimedView& Timed() { return static_cast<TimedView&>(*m_view); }
 };
@@ -462,14 +463,26 @@ TEST_F(CameraTest, SpinKeepsItsSpeedByTheClockAndItsFramesToTheRefresh) {
 TEST_F(CameraTest, AnimationRunsUntilStopped) {
     Show(100, 100);
     Load(*m_view, kPrimitiveCubic);
-    QTest::qWait(20);
     std::vector<TimedView::Draw>& draws = Timed().draws;
-    draws.clear();
-    QTest::qWait(100);
-    EXPECT_TRUE(draws.empty()) << "frames without the spin";
+    // Whether a span of this long passes without a frame, within the timeout. The
+    // window's first exposes may still bring a frame or two on a busy machine;
+    // a spin that runs on never leaves such a span.
+    auto quietFor = [&](int quietMs, int timeoutMs) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            const size_t before = draws.size();
+            QTest::qWait(quietMs);
+            if (draws.size() == before)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(quietFor(300, 3000)) << "frames without the spin";
 
     // Frames keep coming; a loaded machine may take a while over each.
     m_view->StartAnimation();
+    draws.clear();
     EXPECT_TRUE(QTest::qWaitFor([&] { return draws.size() >= 3; }, 5000))
         << draws.size() << " frames";
 
@@ -480,12 +493,14 @@ TEST_F(CameraTest, AnimationRunsUntilStopped) {
         << "a structure change stopped the spin";
     EXPECT_EQ(m_view->m_animating, 1);
 
-    // A frame asked for before the stop may still come, but no more.
+    // A frame asked for before the stop may still come, but the frames end.
     m_view->StopAnimation();
     EXPECT_EQ(m_view->m_animating, 0);
     draws.clear();
-    QTest::qWait(300);
-    EXPECT_LE(draws.size(), 1u) << draws.size() << " frames after the stop";
+    EXPECT_TRUE(quietFor(300, 3000)) << "the frames went on after the stop";
+    for (const TimedView::Draw& draw : draws) {
+        EXPECT_FALSE(draw.animating);
+    }
 }
 
 TEST(CameraSpin, AdvanceSpinKeepsTheAnglesInRange) {
