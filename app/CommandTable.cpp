@@ -5,6 +5,9 @@
 #include "PictureCommands.h"
 #include "StructureExportCommand.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace {
 
 using Keys = std::vector<QKeySequence>;
@@ -20,6 +23,34 @@ std::function<void(CMainFrame&)> Rotate(int id) {
     return [id](CMainFrame& frame) {
         if (CLatticeView* view = frame.LatticeView())
             view->OnRotationCommand(id);
+    };
+}
+
+bool HasPicks(const CMainFrame& frame) {
+    const CLatticeView* view = frame.LatticeView();
+    return view && !view->Picks().empty();
+}
+
+void CopyMeasurements(CMainFrame& frame) {
+    if (HasPicks(frame))
+        QGuiApplication::clipboard()->setText(frame.LatticeView()->MeasurementText());
+}
+
+// A View option that the view draws over its picture: the command switches
+// it, and its menu item shows whether it is on.
+std::function<void(CMainFrame&)> Toggle(int CLatticeView::*option) {
+    return [option](CMainFrame& frame) {
+        if (CLatticeView* view = frame.LatticeView()) {
+            view->*option = !(view->*option);
+            view->Redraw();
+        }
+    };
+}
+
+std::function<bool(const CMainFrame&)> IsOn(int CLatticeView::*option) {
+    return [option](const CMainFrame& frame) {
+        const CLatticeView* view = frame.LatticeView();
+        return view && view->*option;
     };
 }
 
@@ -88,6 +119,24 @@ std::vector<CommandRow> MakeTable() {
         {59393, "&View", "&Status bar\tCtrl+S", {QKeySequence(Qt::CTRL | Qt::Key_S)},
          "Show the status bar.",
          "Show status bar", [](CMainFrame& f) { f.ToggleStatusBar(); }},
+        Separator("&View"),
+        {32840, "&View", "&Legend", {},
+         "Show a key to the colours of the 3D view: the atoms, the sites and the planes.",
+         "Show legend", Toggle(&CLatticeView::m_showLegend), nullptr, nullptr,
+         IsOn(&CLatticeView::m_showLegend)},
+        {32841, "&View", "&Axes", {},
+         "Show the directions of the cell axes a, b and c in a corner of the 3D view.",
+         "Show cell axes", Toggle(&CLatticeView::m_showCellAxes), nullptr, nullptr,
+         IsOn(&CLatticeView::m_showCellAxes)},
+        {32842, "&View", "Atom &labels", {},
+         "Show the element symbol on each atom in view.",
+         "Show atom labels", Toggle(&CLatticeView::m_showAtomLabels), nullptr, nullptr,
+         IsOn(&CLatticeView::m_showAtomLabels)},
+        Separator("&View"),
+        {32845, "&View", "Copy &Measurements\tCtrl+Shift+C",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+         "Copy the picked atoms and their distances and angle to the clipboard as text.",
+         "Copy measurements", CopyMeasurements, nullptr, HasPicks},
 
         {32772, "&Rotation", "&Start animation\tEnter", Keys{kReturn, kNumEnter},
          "Start animation.",

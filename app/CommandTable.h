@@ -23,6 +23,9 @@ struct CommandRow {
     // The command's update handler: whether it can be carried out now. Where not,
     // its menu item is greyed out and its keys do nothing. Null: always.
     std::function<bool(const CMainFrame&)> update = nullptr;
+    // For a command that switches something on and off: whether it is on. Its
+    // menu item is checkable and shows that state. Null: a plain command.
+    std::function<bool(const CMainFrame&)> checked = nullptr;
 };
 
 // Every command, in menu order; a row with id 0 is a separator in its menu.

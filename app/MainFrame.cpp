@@ -39,6 +39,7 @@ CMainFrame::CMainFrame() {
     // tells nobody: the menu's checks follow them here.
     Action(59392)->setChecked(!m_wndToolBar->isHidden());
     Action(59393)->setChecked(!statusBar()->isHidden());
+    UpdateCommandStates(); // the checks of the view's options as the view starts
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -93,6 +94,7 @@ void CMainFrame::BuildMenusAndShortcuts() {
         // Window-wide shortcuts reach the frame also while a panel control has the focus.
         action->setShortcuts(QList<QKeySequence>(row.keys.begin(), row.keys.end()));
         action->setShortcutContext(Qt::WindowShortcut);
+        action->setCheckable(bool(row.checked));
         const auto handler = row.handler;
         connect(action, &QAction::triggered, this, [this, handler] { handler(*this); });
         if (row.menuPath)
@@ -105,10 +107,13 @@ void CMainFrame::BuildMenusAndShortcuts() {
 }
 
 void CMainFrame::UpdateCommandStates() {
-    for (const CommandRow& row : CommandTable())
-        if (row.id && row.update)
-            if (QAction* action = Action(row.id))
-                action->setEnabled(row.update(*this));
+    for (const CommandRow& row : CommandTable()) {
+        QAction* action = row.id ? Action(row.id) : nullptr;
+        if (action && row.update)
+            action->setEnabled(row.update(*this));
+        if (action && row.checked)
+            action->setChecked(row.checked(*this));
+    }
 }
 
 void CMainFrame::BuildToolBar() {
@@ -129,10 +134,16 @@ void CMainFrame::BuildToolBar() {
     connect(m_wndToolBar, &QToolBar::visibilityChanged, toggle, &QAction::setChecked);
 }
 
+namespace {
+const char* const kIdleMessage = "For Help, press F1.";
+}
+
 void CMainFrame::BuildStatusBar() {
     // Hidden by the status bar while a command's prompt shows.
-    auto* idle = new QLabel(QStringLiteral("For Help, press F1."));
+    auto* idle = new QLabel(QString::fromLatin1(kIdleMessage));
     idle->setObjectName(QStringLiteral("idleMessage"));
+    // A long measurement there must not widen the window.
+    idle->setSizePolicy(QSizePolicy::Ignored, idle->sizePolicy().verticalPolicy());
     statusBar()->addWidget(idle, 1);
     QAction* toggle = Action(59393);
     toggle->setCheckable(true);
@@ -163,8 +174,17 @@ void CMainFrame::OnCreateClient() {
         UpdateCommandStates();
     });
     LatticeView()->SetPropertiesHook(ShowPropertiesSheet);
+    LatticeView()->SetMeasurementHook([this](const QString& text) { ShowMeasurement(text); });
     m_wndSplitter->m_onSize = [this](int cx) { OnSize(isMinimized(), cx); };
     m_bSplitterReady = 1;
+}
+
+// The measurement stands where the idle text does: a menu's prompts pass over
+// it, and it is there again after them, until the picks change.
+void CMainFrame::ShowMeasurement(const QString& text) {
+    if (auto* idle = statusBar()->findChild<QLabel*>(QStringLiteral("idleMessage")))
+        idle->setText(text.isEmpty() ? QString::fromLatin1(kIdleMessage) : text);
+    UpdateCommandStates(); // Copy Measurements and its key follow the picks
 }
 
 CLatticeView* CMainFrame::LatticeView() const {

@@ -36,6 +36,8 @@ public:
     // The help document in a window of the program's own, opened once and raised after.
     void ShowHelpInside(const QString& document);
     void ShowAbout();
+    // The view's line for the picked atoms in the status bar; empty: the idle text again.
+    void ShowMeasurement(const QString& text);
 
     // The column layout for a client area of the given width.
     void OnSize(bool minimised, int cx);

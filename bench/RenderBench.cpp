@@ -8,17 +8,23 @@
 // context. scripts/bench builds and runs it.
 #include "ImpostorRenderer.h"
 #include "LatticeView.h"
+#include "Overlays.h"
 #include "RendererChoice.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QOpenGLPaintDevice>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <GL/gl.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -99,6 +105,48 @@ void BM_DrawBlock(benchmark::State& state) {
     }
     state.SetLabel(kPathNames[path]);
     Record("frame at quality " + std::to_string(state.range(1)), path, total, state.iterations());
+}
+
+// Milliseconds per finished frame of the fast path as the window paints it:
+// the scene, then what is drawn over it, the legend and the cell axes (1) or
+// nothing (0), with a painter on the framebuffer as the window's own.
+void BM_DrawBlockWithOverlays(benchmark::State& state) {
+    CLatticeView* view = SharedView(kFast);
+    if (!view) {
+        state.SkipWithError("no usable OpenGL context");
+        return;
+    }
+    const bool overlays = state.range(1) != 0;
+    view->m_quality = int(state.range(0));
+    view->m_showLegend = view->m_showCellAxes = overlays ? 1 : 0;
+    view->makeCurrent();
+    const QSize pixels = view->size() * view->devicePixelRatio();
+    auto frame = [&] {
+        view->OnDraw();
+        if (HasOverlays(*view)) {
+            QOpenGLPaintDevice device(pixels);
+            QPainter painter(&device);
+            PaintOverlays(painter, *view, {view->CurrentFrame(), pixels, 1.0});
+        }
+        glFinish();
+    };
+    frame(); // the first compiles the driver's state and draws the legend's image
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    view->doneCurrent();
+    view->m_showLegend = 1;
+    view->m_showCellAxes = 0;
+    state.SetLabel(overlays ? "legend and axes" : "no overlays");
+    Record((overlays ? "legend+axes, quality " : "no overlays, quality ") +
+               std::to_string(state.range(0)),
+           kFast, total, state.iterations());
 }
 
 // Milliseconds per build of the scene lists, one cell (0) or the block (1).
@@ -236,6 +284,15 @@ BENCHMARK(BM_DrawBlock)
     ->Args({kClassic, 1})
     ->Args({kClassic, 5})
     ->Args({kClassic, 10})
+    ->MinTime(3.0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBlockWithOverlays)
+    ->ArgNames({"quality", "overlays"})
+    ->Args({5, 0})
+    ->Args({5, 1})
+    ->Args({10, 0})
+    ->Args({10, 1})
     ->MinTime(3.0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -4,11 +4,13 @@
 //
 // One configuration a run, so that the peak memory is that configuration's:
 //   orbilite_window_bench --width 800 --height 600 --quality 5 [--empty]
+//                         [--overlays none|legend,axes,labels]
 // First the spin draws as fast as it can (unpaced: the frame's cost), then as
 // the program spins for its users (at most one frame per refresh). --empty
 // clears the scene lists after loading, so that the same window draws only its
-// clear: the floor. It prints one line of name=value figures; scripts/bench-window
-// runs it and makes the table.
+// clear: the floor. --overlays sets what is drawn over the picture (without
+// it, the program's own choice: the legend alone). It prints one line of
+// name=value figures; scripts/bench-window runs it and makes the table.
 #include "ControlView.h"
 #include "LatticeView.h"
 #include "MainFrame.h"
@@ -150,8 +152,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption secondsOption("seconds", "Seconds of each measure.", "s", "3");
     const QCommandLineOption warmUpOption("warm-up", "Seconds before each.", "s", "0.5");
     const QCommandLineOption emptyOption("empty", "The same window with nothing to draw.");
-    parser.addOptions(
-        {widthOption, heightOption, qualityOption, secondsOption, warmUpOption, emptyOption});
+    const QCommandLineOption overlaysOption(
+        "overlays", "What is drawn over the picture: none, or legend, axes, labels.", "list");
+    parser.addOptions({widthOption, heightOption, qualityOption, secondsOption, warmUpOption,
+                       emptyOption, overlaysOption});
     parser.process(app);
     const int width = parser.value(widthOption).toInt();
     const int height = parser.value(heightOption).toInt();
@@ -177,6 +181,12 @@ int main(int argc, char** argv) {
     }
     if (empty)
         EmptyTheScene(view);
+    if (parser.isSet(overlaysOption)) {
+        const QStringList overlays = parser.value(overlaysOption).split(QLatin1Char(','));
+        view.m_showLegend = overlays.contains(QStringLiteral("legend"));
+        view.m_showCellAxes = overlays.contains(QStringLiteral("axes"));
+        view.m_showAtomLabels = overlays.contains(QStringLiteral("labels"));
+    }
     view.m_quality = quality;
     if (!FitViewTo(frame, view, width, height)) {
         std::fprintf(stderr, "the view is %d x %d, not %d x %d\n", view.width(), view.height(),
@@ -200,12 +210,19 @@ int main(int argc, char** argv) {
     const Span paced = Measure(measureMs);
     view.StopAnimation();
 
-    std::printf("window scene=%s width=%d height=%d quality=%d frame_ms=%.3f frames=%lld "
-                "paced_fps=%.1f paced_cores=%.2f unpaced_cores=%.2f peak_kib=%ld "
+    QStringList shown;
+    for (const auto& [name, on] :
+         {std::pair{"legend", view.m_showLegend}, std::pair{"axes", view.m_showCellAxes},
+          std::pair{"labels", view.m_showAtomLabels}})
+        if (on)
+            shown << QLatin1String(name);
+    const QByteArray overlays = shown.isEmpty() ? "none" : shown.join(QLatin1Char(',')).toLatin1();
+    std::printf("window scene=%s width=%d height=%d quality=%d overlays=%s frame_ms=%.3f "
+                "frames=%lld paced_fps=%.1f paced_cores=%.2f unpaced_cores=%.2f peak_kib=%ld "
                 "scene_pixels=%ld drawables=%zu refresh_hz=%.1f\n",
-                empty ? "empty" : "largest", width, height, quality, unpaced.frameMs,
-                unpaced.frames, paced.perSecond, paced.cores, unpaced.cores, PeakResidentKiB(),
-                scenePixels, unpaced.drawables, frame.screen()->refreshRate());
+                empty ? "empty" : "largest", width, height, quality, overlays.constData(),
+                unpaced.frameMs, unpaced.frames, paced.perSecond, paced.cores, unpaced.cores,
+                PeakResidentKiB(), scenePixels, unpaced.drawables, frame.screen()->refreshRate());
     frame.hide(); // not closed: closing saves the placement
     return 0;
 }

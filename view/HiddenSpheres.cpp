@@ -94,8 +94,8 @@ bool CHiddenSpheres::MapFrustum(const float projection[16], const int viewport[4
 
 void CHiddenSpheres::Find(const float projection[16], const int viewport[4],
                           const std::vector<EyeSphere>& spheres, std::vector<QuadPart>& parts,
-                          double quadOutline) {
-    const QuadPart whole{-1, -1, 1, 1}, none{0, 0, 0, 0};
+                          double quadOutline, bool overBackgroundOnly) {
+    const QuadPart whole{-1, -1, 1, 1, float(quadOutline)}, none{0, 0, 0, 0, 0};
     parts.assign(spheres.size(), whole);
     Frustum f;
     if (!MakeFrustum(projection, viewport, f))
@@ -151,7 +151,8 @@ void CHiddenSpheres::Find(const float projection[16], const int viewport[4],
     // a sphere's nearest point is its centre's distance less its radius. A tile
     // may touch the sphere when the ray through its centre lies within the
     // outline's angle plus the tile's half diagonal on the image plane (one
-    // unit from the eye, a length there bounds the angle it subtends).
+    // unit from the eye, a length there bounds the angle it subtends). The
+    // background can show only in a tile that no sphere covers.
     const double halfDiagonal = 0.5 * std::hypot(f.scaleX * (T + 2 * m), f.scaleY * (T + 2 * m));
     for (size_t k = 0; k < spheres.size(); ++k) {
         const EyeSphere& s = spheres[k];
@@ -167,6 +168,7 @@ void CHiddenSpheres::Find(const float projection[16], const int viewport[4],
         const bool bounded =
             std::acos(-s.z / distance) + reach < kHalfPi - 1e-6 && touch.k > s.x * s.x;
         Range exposed{columns, -1, rows, -1};
+        bool meetsBackground = false;
         for (int j = range.j0; j <= range.j1; ++j) {
             int first = range.i0, last = range.i1;
             if (bounded) {
@@ -177,6 +179,8 @@ void CHiddenSpheres::Find(const float projection[16], const int viewport[4],
                 first = std::max(first, int(std::ceil((std::min(a, b) - vx) / T - 0.5)));
                 last = std::min(last, int(std::floor((std::max(a, b) - vx) / T - 0.5)));
             }
+            for (int i = first; i <= last && overBackgroundOnly && !meetsBackground; ++i)
+                meetsBackground = std::isinf(cover(i, j));
             while (first <= last && cover(first, j) <= limit)
                 ++first;
             while (last >= first && cover(last, j) <= limit)
@@ -192,13 +196,14 @@ void CHiddenSpheres::Find(const float projection[16], const int viewport[4],
         }
         // The exposed tiles' rectangle, a pixel wider for the samples of its
         // edge, in the quad's corner coordinates.
-        const double half = QuadHalfSide(s, quadOutline);
+        const double outline = !overBackgroundOnly || meetsBackground ? quadOutline : 0;
+        const double half = QuadHalfSide(s, outline);
         auto u = [&](double windowX) { return (f.ImageX(windowX) * -s.z - s.x) / half; };
         auto v = [&](double windowY) { return (f.ImageY(windowY) * -s.z - s.y) / half; };
         const double ua = u(vx + exposed.i0 * T - 1), ub = u(vx + (exposed.i1 + 1) * T + 1);
         const double va = v(vy + exposed.j0 * T - 1), vb = v(vy + (exposed.j1 + 1) * T + 1);
         parts[k] = {float(std::max(std::min(ua, ub), -1.0)),
                     float(std::max(std::min(va, vb), -1.0)), float(std::min(std::max(ua, ub), 1.0)),
-                    float(std::min(std::max(va, vb), 1.0))};
+                    float(std::min(std::max(va, vb), 1.0)), float(outline)};
     }
 }

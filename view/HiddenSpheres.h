@@ -26,21 +26,27 @@ public:
     struct EyeSphere {
         double x, y, z, radius;
     };
-    // The kept part of a quad in its corner coordinates (-1 to 1 across it).
+    // The kept part of a quad in its corner coordinates (-1 to 1 across it),
+    // and how far the quad reaches past the sphere's own square on the image
+    // plane.
     struct QuadPart {
         float u0, v0, u1, v1;
+        float outline;
         bool Empty() const { return !(u0 < u1 && v0 < v1); }
     };
 
     // projection: the column-major GL matrix; viewport: x, y, width, height in
     // window pixels; quadOutline: how far the quads reach past the spheres' own
-    // squares on the image plane (one unit from the eye). parts gets one part
-    // per sphere, the whole quad wherever nothing can be proved hidden (and
-    // everywhere when the projection is not a perspective frustum), an empty
-    // one for a hidden sphere.
+    // squares on the image plane (one unit from the eye), for what is drawn
+    // outside the outlines. parts gets one part per sphere, the whole quad
+    // wherever nothing can be proved hidden (and everywhere when the projection
+    // is not a perspective frustum), an empty one for a hidden sphere.
+    // overBackgroundOnly: what lies outside an outline is drawn only over the
+    // background, and only a sphere whose outline may meet the background gets
+    // that reach; the others keep their own squares.
     void Find(const float projection[16], const int viewport[4],
               const std::vector<EyeSphere>& spheres, std::vector<QuadPart>& parts,
-              double quadOutline = 0);
+              double quadOutline = 0, bool overBackgroundOnly = false);
 
     // The window <-> image plane (z = -1 in eye space) maps of a glFrustum or
     // gluPerspective projection, each axis on its own and affine, and the

@@ -1,10 +1,11 @@
 #include "ImpostorRenderer.h"
 
-#include "ImpostorShaders.h"
+#include "FastQuality.h"
 #include "RenderSteps.h"
 
 #include <QOpenGLBuffer>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 
 #include <GL/gl.h>
@@ -21,15 +22,34 @@ struct QuadVertex {
     float cx, cy, cz, radius;
 };
 
-// How far the quads reach past the spheres and rods on the image plane: in a
-// multisampled frame a smoothed outline covers pixels up to about half a pixel
-// outside it, and the samples of a pixel lie anywhere in it, so a pixel and a
-// half round each outline.
-double OutlineMargin(const FrameCamera& camera) {
+// A pixel's side on the image plane, one unit from the eye, or 0 for a
+// projection that is no perspective frustum.
+double ImagePixel(const FrameCamera& camera) {
     CHiddenSpheres::FrustumMap frustum;
-    return CHiddenSpheres::MapFrustum(camera.projection, camera.viewport, frustum)
-               ? 1.5 * frustum.Pixel()
-               : 0;
+    return CHiddenSpheres::MapFrustum(camera.projection, camera.viewport, frustum) ? frustum.Pixel()
+                                                                                   : 0;
+}
+
+// Faded pixels go over what is there; an opaque window stays opaque, and a
+// transparent background takes their part as its alpha.
+void BlendFadedPixels() {
+    glEnable(GL_BLEND);
+    QOpenGLContext::currentContext()->functions()->glBlendFuncSeparate(
+        GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// How far past an outline a pass draws, in pixels: a faded outline reaches as
+// far as its filter is wide; the samples of a multisampled pixel lie anywhere
+// in it, a pixel and half the filter round the outline.
+double OutlineReach(OutlinePass pass, float edgeWidth) {
+    switch (pass) {
+    case OutlinePass::Hard:
+        return 0;
+    case OutlinePass::Samples:
+        return 0.5 * edgeWidth + 1;
+    default:
+        return edgeWidth;
+    }
 }
 
 } // namespace
@@ -45,21 +65,23 @@ bool CImpostorRenderer::Sphere::operator==(const Sphere& o) const {
 CImpostorRenderer::CImpostorRenderer() = default;
 CImpostorRenderer::~CImpostorRenderer() = default;
 
-// The programs for hard outlines are made at start-up; those for smoothed ones
-// only when a multisampled frame first needs them, which keeps their compiling
-// out of the time to the first picture.
-bool CImpostorRenderer::MakePrograms(bool smooth) {
-    if (!m_programs[smooth])
-        m_programs[smooth] = MakeImpostorProgram("Sphere.vert", "Sphere.frag", smooth);
-    const bool rods = m_rods.MakePrograms(smooth);
-    return m_programs[smooth] && rods;
+// The programs for hard outlines are made at start-up, the others when a frame
+// first needs them. The backdrop pass draws the rods hard (DrawScene).
+bool CImpostorRenderer::MakePrograms(OutlinePass pass) {
+    const int k = int(pass);
+    if (!m_tried[k]) {
+        m_tried[k] = true;
+        m_programs[k] = MakeImpostorProgram("Sphere.vert", "Sphere.frag", pass);
+        m_made[k] = m_programs[k] && (pass == OutlinePass::Backdrop || m_rods.MakeProgram(pass));
+    }
+    return m_made[k];
 }
 
 bool CImpostorRenderer::Initialise() {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context || context->isOpenGLES())
         return false;
-    if (!MakePrograms(false))
+    if (!MakePrograms(OutlinePass::Hard))
         return false;
     m_buffer = MakeStaticBuffer();
     return m_buffer && m_rods.Initialise();
@@ -116,8 +138,9 @@ void CImpostorRenderer::Prepare(const FrameInput& frame) {
 }
 
 // What nearer spheres leave of each quad, from the camera of this frame: the
-// corners of every quad vertex and the quads to draw.
-void CImpostorRenderer::ListVisibleParts(const FrameCamera& camera) {
+// corners of every quad vertex, with the quad's reach past its sphere, and the
+// quads to draw.
+void CImpostorRenderer::ListVisibleParts(const FrameCamera& camera, bool overBackgroundOnly) {
     const size_t count = m_uploaded.size();
     if (m_leaveOutHidden) {
         const float* modelview = camera.modelView;
@@ -130,11 +153,11 @@ void CImpostorRenderer::ListVisibleParts(const FrameCamera& camera) {
             m_eyeSpheres.push_back({eye(0), eye(1), eye(2), double(s.radius)});
         }
         m_hiddenFinder.Find(camera.projection, camera.viewport, m_eyeSpheres, m_parts,
-                            m_outlineMargin);
+                            m_outlineMargin, overBackgroundOnly);
     } else {
-        m_parts.assign(count, {-1, -1, 1, 1});
+        m_parts.assign(count, {-1, -1, 1, 1, float(m_outlineMargin)});
     }
-    m_corners.resize(count * 8);
+    m_corners.resize(count * 12);
     m_visibleIndices.clear();
     m_spheresLeftOut = 0;
     double areaKept = 0;
@@ -148,9 +171,10 @@ void CImpostorRenderer::ListVisibleParts(const FrameCamera& camera) {
                 continue;
             }
             areaKept += double(part.u1 - part.u0) * double(part.v1 - part.v0) / 4;
-            const float corners[8] = {part.u0, part.v0, part.u1, part.v0,
-                                      part.u1, part.v1, part.u0, part.v1};
-            std::copy(std::begin(corners), std::end(corners), m_corners.begin() + long(8 * k));
+            const float reach = part.outline;
+            const float corners[12] = {part.u0, part.v0, reach, part.u1, part.v0, reach,
+                                       part.u1, part.v1, reach, part.u0, part.v1, reach};
+            std::copy(std::begin(corners), std::end(corners), m_corners.begin() + long(12 * k));
             for (unsigned corner = 0; corner < 4; ++corner)
                 m_visibleIndices.push_back(unsigned(4 * k) + corner);
         }
@@ -159,34 +183,33 @@ void CImpostorRenderer::ListVisibleParts(const FrameCamera& camera) {
     m_quadAreaKept = count ? areaKept / double(count) : 1;
 }
 
-int CImpostorRenderer::SamplesForQuality(int quality) const {
-    return quality <= 5 ? 0 : quality <= 8 ? 2 : 4;
+// How a frame draws its outlines at its step. A multisampled frame (a picture)
+// smooths them at every step, over at least a pixel, as alpha to coverage
+// hands their parts to its samples. Where a program does not compile, the
+// outlines stay hard.
+CImpostorRenderer::OutlinePlan CImpostorRenderer::PlanOutlines(const FrameInput& frame,
+                                                               const FastQuality& quality) {
+    using Outlines = FastQuality::Outlines;
+    const OutlinePlan hard{OutlinePass::Hard, false, 0};
+    OutlinePlan plan = hard;
+    if (frame.camera.samples > 0)
+        plan = {OutlinePass::Samples, false, std::max(quality.edgeWidth, 1.0f)};
+    else if (quality.outlines == Outlines::OverBackground)
+        plan = {OutlinePass::Backdrop, false, quality.edgeWidth};
+    else if (quality.outlines == Outlines::All)
+        plan = {OutlinePass::Hard, true, quality.edgeWidth};
+    const bool made =
+        MakePrograms(plan.pass) && (!plan.fringe || MakePrograms(OutlinePass::Fringe));
+    return made ? plan : hard;
 }
 
-void CImpostorRenderer::DrawScene(const FrameInput& frame) {
-    const CLattice& lattice = frame.lattice;
-    const DrawValues v = DeriveDrawValues(frame);
-    BeginFrame(frame);
-    Prepare(frame);
-
-    // Partly covered outline pixels give their coverage to the samples of a
-    // multisampled frame; the alpha written then goes back to one.
-    // Should the smoothing programs not compile, the outlines stay hard.
-    const bool multisampled = frame.camera.samples > 0;
-    if (multisampled && !m_smoothTried) {
-        m_smoothTried = true;
-        MakePrograms(true);
-    }
-    const bool smooth = multisampled && m_programs[1] && m_rods.HasPrograms(true);
-    if (smooth) {
-        glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
-        glEnable(GL_SAMPLE_ALPHA_TO_ONE);
-    }
-    m_outlineMargin = smooth ? OutlineMargin(frame.camera) : 0;
-    QOpenGLShaderProgram& program = *m_programs[smooth];
+void CImpostorRenderer::DrawSpheres(const FrameInput& frame, OutlinePass pass, float edgeWidth) {
+    QOpenGLShaderProgram& program = *m_programs[int(pass)];
     program.bind();
     SetLightUniforms(program, frame.lightDirection);
-    program.setUniformValue("outlineMargin", float(m_outlineMargin));
+    program.setUniformValue("imagePixel", float(ImagePixel(frame.camera)));
+    program.setUniformValue("edgeWidth", edgeWidth);
+    program.setUniformValue("backdrop", m_backdrop[0], m_backdrop[1], m_backdrop[2], m_backdrop[3]);
     m_buffer->bind();
     const int stride = sizeof(QuadVertex);
     const int center = program.attributeLocation("center");
@@ -199,12 +222,11 @@ void CImpostorRenderer::DrawScene(const FrameInput& frame) {
     program.setAttributeBuffer(radius, GL_FLOAT, offsetof(QuadVertex, radius), 1, stride);
     m_buffer->release();
     // The corners and indices change with every frame: client memory.
-    ListVisibleParts(frame.camera);
-    program.setAttributeArray(corner, m_corners.data(), 2);
+    program.setAttributeArray(corner, m_corners.data(), 3);
     for (int material = 0; material < kMaterialCount; ++material) {
         const int first = m_visibleStart[material], end = m_visibleStart[material + 1];
         if (end > first) {
-            UseMaterial(frame.materials[material]);
+            SetMaterialUniforms(program, frame.materials[material], m_light);
             glDrawElements(GL_QUADS, end - first, GL_UNSIGNED_INT, m_visibleIndices.data() + first);
         }
     }
@@ -212,19 +234,81 @@ void CImpostorRenderer::DrawScene(const FrameInput& frame) {
     program.disableAttributeArray(radius);
     program.disableAttributeArray(corner);
     program.release();
+}
+
+void CImpostorRenderer::DrawScene(const FrameInput& frame) {
+    const CLattice& lattice = frame.lattice;
+    const DrawValues v = DeriveDrawValues(frame);
+    const FastQuality quality = FastQualityOf(frame.quality);
+    BeginFrame(frame);
+    Prepare(frame);
+
+    const OutlinePlan plan = PlanOutlines(frame, quality);
+    const float edgeWidth = plan.edgeWidth;
+    m_light = CurrentFixedLight();
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, m_backdrop);
+    GLint depthFunc = GL_LESS;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+    const OutlinePass widest = plan.fringe ? OutlinePass::Fringe : plan.pass;
+    m_outlineMargin = OutlineReach(widest, edgeWidth) * ImagePixel(frame.camera);
+    const bool backdrop = plan.pass == OutlinePass::Backdrop;
+    ListVisibleParts(frame.camera, backdrop);
+    if (backdrop) {
+        // Faded pixels keep the far plane's depth, which the background has.
+        glDepthFunc(GL_LEQUAL);
+    } else if (plan.pass == OutlinePass::Samples) {
+        // The part of an outline pixel becomes the share of its samples
+        // covered, and the alpha written then goes back to one.
+        glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+        glEnable(GL_SAMPLE_ALPHA_TO_ONE);
+    }
+    DrawSpheres(frame, plan.pass, edgeWidth);
 
     // The wire-frame highlight through its quadric, in the fixed pipeline.
+    SmoothLines(quality.smoothLines);
     if (frame.showHighlight && !lattice.m_latticeAtoms.IsEmpty()) {
         UseMaterial(frame.materials[kSiteAtomMaterial]);
         glLineWidth(v.lineWidth);
         lattice.m_latticeAtoms.GetHead()->Draw(GLU_LINE, 20, 10, v.highlightRadius);
     }
+    SmoothLines(false);
+    // Faded over the background, the thin rods would cost the frame about as
+    // much again as the atoms' fading: they stay hard until the fringe pass.
     if (frame.showRods) {
         m_rods.Prepare(frame, v, m_uploadedBalls, m_leaveOutHidden);
-        m_rods.Draw(frame, v, smooth, m_outlineMargin);
+        m_rods.Draw(frame, v, backdrop ? OutlinePass::Hard : plan.pass,
+                    backdrop ? 0 : m_outlineMargin, edgeWidth, m_backdrop, m_light);
     }
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     glDisable(GL_SAMPLE_ALPHA_TO_ONE);
+    glDepthFunc(GLenum(depthFunc));
 
+    // The fringes go over everything solid, each over what lies behind its
+    // outline; they write no depth, so that a fringe hides nothing.
+    if (plan.fringe) {
+        BlendFadedPixels();
+        glDepthMask(GL_FALSE);
+        DrawSpheres(frame, OutlinePass::Fringe, edgeWidth);
+        if (frame.showRods)
+            m_rods.Draw(frame, v, OutlinePass::Fringe, m_outlineMargin, edgeWidth, m_backdrop,
+                        m_light);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    SmoothLines(quality.smoothLines);
     DrawSiteLines(frame, v);
+    SmoothLines(false);
+}
+
+// Smoothed lines fade at their sides, blended over the scene.
+void CImpostorRenderer::SmoothLines(bool on) {
+    if (on) {
+        glEnable(GL_LINE_SMOOTH);
+        glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+        BlendFadedPixels();
+    } else {
+        glDisable(GL_LINE_SMOOTH);
+        glDisable(GL_BLEND);
+    }
 }

@@ -1,24 +1,29 @@
 #pragma once
 
 #include "HiddenSpheres.h"
+#include "ImpostorShaders.h"
 #include "RodImpostors.h"
 #include "SceneRenderer.h"
 
 #include <memory>
 #include <vector>
 
+struct FastQuality;
 class QOpenGLShaderProgram;
 class QOpenGLBuffer;
 
 // The fast renderer: every sphere is one screen-facing quad, ray-cast in a
-// fragment shader that writes its true depth and lights it from the fixed-function
-// light and material state, so the materials, schemes and light act unchanged.
-// All spheres of one material go in one draw call from one buffer, which is
-// uploaded again only when the scene or the radii change; each frame the quads
-// are cut down to what nearer spheres do not hide, and hidden spheres are left
-// out. The rods are ray-cast open tubes in the same way (RodImpostors.h); the
-// highlight and the lines are drawn as the classic renderer draws them. The
-// GLSL is in view/shaders.
+// fragment shader that writes its true depth and lights it as the fixed-function
+// pipeline would with its light and the frame's materials, so the materials,
+// schemes and light act unchanged. All spheres of one material go in one draw
+// call from one buffer, which is uploaded again only when the scene or the radii
+// change; each frame the quads are cut down to what nearer spheres do not hide,
+// and hidden spheres are left out. The rods are ray-cast open tubes in the same
+// way (RodImpostors.h); the highlight and the lines are drawn as the classic
+// renderer draws them. The GLSL is in view/shaders.
+// Spheres and rods are round at every quality; the steps smooth their outlines
+// more and more in the shaders (FastQuality.h), and no frame of the view is
+// multisampled. A multisampled frame (a picture) smooths them at every step.
 class CImpostorRenderer : public CSceneRenderer {
 public:
     CImpostorRenderer();
@@ -27,9 +32,6 @@ public:
     // Compiles the shaders in the current context; false when GLSL 1.20 is not there.
     bool Initialise();
     void DrawScene(const FrameInput& frame) override;
-    // The spheres and rods are round at every quality; the higher ones smooth
-    // their edges by multisampling instead.
-    int SamplesForQuality(int quality) const override;
     // Brings the sphere buffer in step with the frame's scene; DrawScene starts with it.
     void Prepare(const FrameInput& frame);
 
@@ -56,13 +58,25 @@ public:
                                std::vector<Sphere>& spheres);
 
 private:
-    bool MakePrograms(bool smooth);
+    bool MakePrograms(OutlinePass pass);
+    // The pass that draws the spheres and rods solid, whether a fringe pass
+    // follows, and the smoothing filter's width in pixels.
+    struct OutlinePlan {
+        OutlinePass pass;
+        bool fringe;
+        float edgeWidth;
+    };
+    OutlinePlan PlanOutlines(const FrameInput& frame, const FastQuality& quality);
     void Upload(const std::vector<Sphere>& spheres);
-    void ListVisibleParts(const FrameCamera& camera);
+    void ListVisibleParts(const FrameCamera& camera, bool overBackgroundOnly);
+    void DrawSpheres(const FrameInput& frame, OutlinePass pass, float edgeWidth);
+    static void SmoothLines(bool on);
 
-    // Each program twice: hard outlines, and outlines smoothed for multisampling.
-    std::unique_ptr<QOpenGLShaderProgram> m_programs[2];
-    bool m_smoothTried = false; // the smoothing programs are made once, when first needed
+    // A program for each kind of pass, made once, when a frame first needs it;
+    // whether it and the rods' are there.
+    std::unique_ptr<QOpenGLShaderProgram> m_programs[kOutlinePassCount];
+    bool m_tried[kOutlinePassCount] = {};
+    bool m_made[kOutlinePassCount] = {};
     std::unique_ptr<QOpenGLBuffer> m_buffer;
     std::vector<Sphere> m_collected; // this frame's, kept for its capacity
     std::vector<Sphere> m_uploaded;
@@ -80,6 +94,8 @@ private:
     double m_quadAreaKept = 1;
     CRodImpostors m_rods;
     double m_outlineMargin = 0; // this frame's, on the image plane
+    float m_backdrop[4] = {};   // this frame's clear colour
+    FixedLight m_light = {};    // this frame's
     int m_spheresDrawn = 0;
     int m_uploads = 0;
 };

@@ -2,12 +2,16 @@
 
 #include "FrameInput.h"
 #include "HiddenSpheres.h"
+#include "Material.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QOpenGLBuffer>
 #include <QOpenGLShaderProgram>
 #include <QVector3D>
+#include <QVector4D>
+
+#include <GL/gl.h>
 
 // The shader files are compiled into this static library: its resources must be
 // registered by name, in the program and in the tests alike.
@@ -35,16 +39,20 @@ QByteArray GlslFloat(double value) {
     return text;
 }
 
-QByteArray SourceHeader(bool smoothEdges) {
-    return QByteArray("#version 120\n#define SMOOTH_EDGES ") + (smoothEdges ? "1\n" : "0\n") +
-           "#define QUAD_MARGIN " + GlslFloat(CHiddenSpheres::kQuadMargin) + "\n";
+QByteArray SourceHeader(OutlinePass pass) {
+    return "#version 120\n"
+           "#define OUTLINE_HARD 0\n#define OUTLINE_BACKDROP 1\n#define OUTLINE_FRINGE 2\n"
+           "#define OUTLINE_SAMPLES 3\n"
+           "#define OUTLINE " +
+           QByteArray::number(int(pass)) + "\n#define QUAD_MARGIN " +
+           GlslFloat(CHiddenSpheres::kQuadMargin) + "\n";
 }
 
 } // namespace
 
 std::unique_ptr<QOpenGLShaderProgram>
-MakeImpostorProgram(const char* vertexFile, const char* fragmentFile, bool smoothEdges) {
-    const QByteArray header = SourceHeader(smoothEdges);
+MakeImpostorProgram(const char* vertexFile, const char* fragmentFile, OutlinePass pass) {
+    const QByteArray header = SourceHeader(pass);
     const QByteArray vertex = ShaderFile(vertexFile), fragment = ShaderFile(fragmentFile);
     const QByteArray shared = ShaderFile("ShadedSurface.glsl");
     if (vertex.isEmpty() || fragment.isEmpty() || shared.isEmpty())
@@ -77,4 +85,29 @@ void SetWindowToRay(QOpenGLShaderProgram& program, const FrameCamera& camera) {
     CHiddenSpheres::MapFrustum(camera.projection, camera.viewport, map); // the view's is always one
     program.setUniformValue("windowToRay", float(map.scaleX), float(map.scaleY), float(map.offsetX),
                             float(map.offsetY));
+}
+
+FixedLight CurrentFixedLight() {
+    FixedLight light;
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, light.modelAmbient);
+    glGetLightfv(GL_LIGHT0, GL_AMBIENT, light.ambient);
+    glGetLightfv(GL_LIGHT0, GL_DIFFUSE, light.diffuse);
+    glGetLightfv(GL_LIGHT0, GL_SPECULAR, light.specular);
+    glGetMaterialfv(GL_FRONT, GL_EMISSION, light.emission);
+    return light;
+}
+
+void SetMaterialUniforms(QOpenGLShaderProgram& program, const Material& m,
+                         const FixedLight& light) {
+    auto product = [](const float* a, const float* b) {
+        return QVector4D(a[0] * b[0], a[1] * b[1], a[2] * b[2], a[3] * b[3]);
+    };
+    // The scene colour and the light's ambient term; the alpha is the diffuse one.
+    QVector4D ambient = QVector4D(light.emission[0], light.emission[1], light.emission[2], 0) +
+                        product(m.ambient, light.modelAmbient) + product(m.ambient, light.ambient);
+    ambient.setW(m.diffuse[3]);
+    program.setUniformValue("litAmbient", ambient);
+    program.setUniformValue("litDiffuse", product(m.diffuse, light.diffuse));
+    program.setUniformValue("litSpecular", product(m.specular, light.specular));
+    program.setUniformValue("litShininess", m.shininess);
 }

@@ -36,6 +36,10 @@ void CLatticeSurface::mouseMoveEvent(QMouseEvent* event) {
     m_view.mouseMoveEvent(event);
 }
 
+void CLatticeSurface::mouseReleaseEvent(QMouseEvent* event) {
+    m_view.mouseReleaseEvent(event);
+}
+
 void CLatticeSurface::wheelEvent(QWheelEvent* event) {
     m_view.wheelEvent(event);
 }

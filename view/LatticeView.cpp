@@ -160,6 +160,7 @@ void CLatticeView::SetLattice(const wchar_t* name, const wchar_t* formula,
     d.beta = beta;
     d.gamma = gamma;
     BuildLattice(m_lattice, d, m_multipleCells);
+    DropPicks(); // a new structure: what was picked is gone
 }
 
 // The structure on show again, with other site codes, as SetLattice would build it.
@@ -170,6 +171,7 @@ void CLatticeView::Rebuild(int siteType, int siteFill) {
     m_curSiteType = siteType;
     m_curSiteFill = siteFill;
     BuildLattice(m_lattice, d, m_multipleCells);
+    RefindPicks();
 }
 
 void CLatticeView::ToggleMultipleCells() {
@@ -292,6 +294,9 @@ void CLatticeView::PaintOverlaysOn(QPaintDevice& device) {
         return;
     const FrameInput frame = CurrentFrame();
     QPainter painter(&device);
+    // In device pixels, as the camera's viewport counts them: a painter on the
+    // window of a scaled screen starts in logical ones.
+    painter.scale(1 / device.devicePixelRatioF(), 1 / device.devicePixelRatioF());
     PaintOverlays(painter, *this, {frame, m_surface->size() * m_surface->devicePixelRatio(), 1.0});
 }
 
@@ -390,6 +395,11 @@ void CLatticeView::mousePressEvent(QMouseEvent* event) {
 
 void CLatticeView::mouseMoveEvent(QMouseEvent* event) {
     OnMouseMove(MouseFlags(event->buttons(), event->modifiers()), event->position().toPoint());
+}
+
+void CLatticeView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp(MouseFlags(event->buttons(), event->modifiers()), event->position().toPoint());
 }
 
 void CLatticeView::wheelEvent(QWheelEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtomPick.h"
 #include "FrameInput.h"
 #include "Lattice.h"
 #include "Material.h"
@@ -8,12 +9,15 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <QSurfaceFormat>
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CControlView;
 class CLatticeSurface;
@@ -78,6 +82,9 @@ public:
     void OnRotationCommand(int command);
     void OnLButtonDown(unsigned flags, QPoint point);
     void OnMouseMove(unsigned flags, QPoint point);
+    // A release of the left button where it was pressed is a click, which picks
+    // (LatticeViewPicks.cpp); after a drag it does nothing.
+    void OnLButtonUp(unsigned flags, QPoint point);
     bool OnMouseWheel(unsigned flags, short zDelta, QPoint point);
     // One step of the spin between frames: adds what is pending to the spin angles
     // and asks for the next frame. Runs after every finished frame while spinning.
@@ -155,6 +162,22 @@ public:
     void SetEntryHook(EntryHook run) { m_entryHook = std::move(run); }
     void SetPropertiesHook(PropertiesHook show) { m_propertiesHook = std::move(show); }
 
+    // Picking and measuring (LatticeViewPicks.cpp). A click picks the drawn atom
+    // under the point (logical pixels of the view) under the last frame's
+    // camera: up to three, and a fourth starts again from that one. A click on
+    // a picked atom takes it back; a click on no atom clears them all, as a new
+    // structure does. The block and the sites shown keep the picks whose atoms
+    // are still drawn, and drop all where one is not.
+    void PickAt(QPoint point);
+    void ClearPicks();
+    std::vector<AtomRef> Picks() const;
+    // The status bar's line for the picks, and the clipboard's text; empty without any.
+    QString MeasurementStatus() const;
+    QString MeasurementText() const;
+    // Told the status line whenever the picks change (empty once there are none).
+    using MeasurementHook = std::function<void(const QString&)>;
+    void SetMeasurementHook(MeasurementHook show) { m_measurementHook = std::move(show); }
+
     // Asks for a frame of the scene as it is now; frames come at most once per
     // refresh and not while the view is hidden.
     void Redraw();
@@ -210,6 +233,12 @@ public:
     int m_planeShown[4] = {0, 0, 0, 0};
     int m_planeLayer[4] = {1, 1, 1, 1};
     int m_closePacked = 0;
+    // Drawn over the picture (ReadingOverlays.h): the key to the colours, the
+    // triad of the cell axes and the atoms' symbols. The key is on at start: it
+    // answers a student's first question, which colour is which atom.
+    int m_showLegend = 1;
+    int m_showCellAxes = 0;
+    int m_showAtomLabels = 0;
 
 protected:
     // The GL steps, as its window calls them: the context is current, except
@@ -220,6 +249,7 @@ protected:
     // Events sent to the view itself, and those its window passes on.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -240,6 +270,10 @@ private:
     void RunEntry(int command); // hands the command's row to the entry hook
     double NextSpinSeconds();   // LatticeViewCamera.cpp
     void RequestSpinFrame();
+    void FollowPress(QPoint point); // a press whose pointer goes far is no click
+    void DropPicks();               // without asking for a frame
+    void RefindPicks();             // after a rebuild: the same atoms by their places, or none
+    void PicksChanged();
 
     CLatticeSurface* m_surface; // owned by the container
     QWidget* m_container;       // a child of the view, filling it
@@ -254,4 +288,14 @@ private:
     std::function<CControlView*()> m_controlPanelLookup;
     EntryHook m_entryHook;
     PropertiesHook m_propertiesHook;
+    MeasurementHook m_measurementHook;
+    // A pick, and where its atom is as fractions of the first cell: the block's
+    // lists and the site lists are built anew, and the place finds it again.
+    struct Pick {
+        AtomRef atom;
+        std::array<double, 3> fractions;
+    };
+    std::vector<Pick> m_picks;
+    QPoint m_pressPoint{0, 0}; // of the left button
+    bool m_pressStill = false; // the pointer has stayed near it since
 };

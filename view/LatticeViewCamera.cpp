@@ -113,9 +113,12 @@ void CLatticeView::OnRotationCommand(int command) {
 
 void CLatticeView::OnLButtonDown(unsigned /*flags*/, QPoint point) {
     m_lastMouse = point;
+    m_pressPoint = point; // a click, unless the pointer goes far from here
+    m_pressStill = true;
 }
 
 void CLatticeView::OnMouseMove(unsigned flags, QPoint point) {
+    FollowPress(point);
     if (flags != kMouseLeft)
         return; // the left button alone, neither Shift nor Ctrl nor another button
     const int dy = point.y() - m_lastMouse.y();

@@ -6,8 +6,8 @@
 
 namespace {
 
-void DrawLines(const LineList& lines, double r, double g, double b, float width) {
-    glColor3d(r, g, b);
+void DrawLines(const LineList& lines, const float colour[3], float width) {
+    glColor3fv(colour);
     glLineWidth(width);
     for (const CLine* line : lines) {
         glPushMatrix();
@@ -49,7 +49,7 @@ void DrawSiteLines(const FrameInput& frame, const DrawValues& v) {
     if (!frame.sitesFilled || !frame.closePacked)
         return;
     if (frame.showAxes)
-        DrawLines(frame.lattice.m_siteAxes, 0, 1, 1, v.lineWidth);
+        DrawLines(frame.lattice.m_siteAxes, kSiteAxisColour, v.lineWidth);
     if (frame.showEdges)
-        DrawLines(frame.lattice.m_siteEdges, 1, 1, 0, v.lineWidth);
+        DrawLines(frame.lattice.m_siteEdges, kSiteEdgeColour, v.lineWidth);
 }

@@ -15,6 +15,10 @@ void BeginFrame(const FrameInput& frame);
 // Makes a material current for the front faces: ambient, diffuse, specular, shininess.
 void UseMaterial(const Material& m);
 
+// The unlit colours of the site axes and the polyhedron edges (red, green, blue).
+constexpr float kSiteAxisColour[3] = {0, 1, 1};
+constexpr float kSiteEdgeColour[3] = {1, 1, 0};
+
 // Turns the lighting off and draws the site axes (cyan) and polyhedron edges
 // (yellow) unlit, only for a close packing with sites on show and the flags set.
 void DrawSiteLines(const FrameInput& frame, const DrawValues& v);

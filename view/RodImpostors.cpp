@@ -2,7 +2,6 @@
 
 #include "HiddenSpheres.h"
 #include "ImpostorShaders.h"
-#include "RenderSteps.h"
 #include "RodAxis.h"
 #include "SceneRenderer.h"
 
@@ -38,13 +37,14 @@ CRodImpostors::~CRodImpostors() = default;
 
 bool CRodImpostors::Initialise() {
     m_buffer = MakeStaticBuffer();
-    return MakePrograms(false) && m_buffer;
+    return MakeProgram(OutlinePass::Hard) && m_buffer;
 }
 
-bool CRodImpostors::MakePrograms(bool smooth) {
-    if (!m_programs[smooth])
-        m_programs[smooth] = MakeImpostorProgram("Rod.vert", "Rod.frag", smooth);
-    return m_programs[smooth] != nullptr;
+bool CRodImpostors::MakeProgram(OutlinePass pass) {
+    std::unique_ptr<QOpenGLShaderProgram>& program = m_programs[int(pass)];
+    if (!program)
+        program = MakeImpostorProgram("Rod.vert", "Rod.frag", pass);
+    return program != nullptr;
 }
 
 // How deep inside a sphere a cut of a rod must lie for the sphere to be whole
@@ -117,9 +117,10 @@ void CRodImpostors::Prepare(const FrameInput& frame, const DrawValues& v,
     m_uploaded = quads;
 }
 
-void CRodImpostors::Draw(const FrameInput& frame, const DrawValues& v, bool smooth,
-                         double outlineMargin) {
-    QOpenGLShaderProgram& program = *m_programs[smooth];
+void CRodImpostors::Draw(const FrameInput& frame, const DrawValues& v, OutlinePass pass,
+                         double outlineMargin, float edgeWidth, const float backdrop[4],
+                         const FixedLight& light) {
+    QOpenGLShaderProgram& program = *m_programs[int(pass)];
     program.bind();
     SetLightUniforms(program, frame.lightDirection);
     m_buffer->bind();
@@ -130,6 +131,8 @@ void CRodImpostors::Draw(const FrameInput& frame, const DrawValues& v, bool smoo
     const int corner = program.attributeLocation("corner");
     program.setUniformValue("rodRadius", float(v.rodRadius));
     program.setUniformValue("outlineMargin", float(outlineMargin));
+    program.setUniformValue("edgeWidth", edgeWidth);
+    program.setUniformValue("backdrop", backdrop[0], backdrop[1], backdrop[2], backdrop[3]);
     SetWindowToRay(program, frame.camera);
     program.enableAttributeArray(start);
     program.enableAttributeArray(end);
@@ -140,7 +143,7 @@ void CRodImpostors::Draw(const FrameInput& frame, const DrawValues& v, bool smoo
     program.setAttributeBuffer(piece, GL_FLOAT, offsetof(QuadVertex, from), 2, stride);
     program.setAttributeBuffer(corner, GL_FLOAT, offsetof(QuadVertex, u), 2, stride);
     for (int axis = 0; axis < 3; ++axis) {
-        UseMaterial(frame.materials[kPlane1Material + axis]);
+        SetMaterialUniforms(program, frame.materials[kPlane1Material + axis], light);
         if (m_start[axis + 1] > m_start[axis])
             glDrawArrays(GL_QUADS, m_start[axis], m_start[axis + 1] - m_start[axis]);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImpostorShaders.h"
 #include "RodPieces.h"
 
 #include <memory>
@@ -19,20 +20,22 @@ public:
     CRodImpostors();
     ~CRodImpostors();
 
-    // The buffer and the programs for hard outlines; false when either cannot be made.
+    // The buffer and the program for hard outlines; false when either cannot be made.
     bool Initialise();
-    // Makes the programs for smoothed outlines, or for hard ones, where they are
-    // not there yet; false when they do not compile.
-    bool MakePrograms(bool smooth);
-    bool HasPrograms(bool smooth) const { return m_programs[smooth] != nullptr; }
+    // Makes the program for a kind of pass where it is not there yet; false
+    // when it does not compile.
+    bool MakeProgram(OutlinePass pass);
 
     // The quads of the rods of all three axes, cut where the balls hide them
     // unless `cut` is false, for the frame's camera.
     void Prepare(const FrameInput& frame, const DrawValues& v, const std::vector<Ball>& balls,
                  bool cut);
-    // Draws what Prepare made, each axis in its plane's material; `outlineMargin`
-    // widens the quads on the image plane for smoothed outlines.
-    void Draw(const FrameInput& frame, const DrawValues& v, bool smooth, double outlineMargin);
+    // Draws what Prepare made, each axis in its plane's material under `light`,
+    // in one kind of pass; `outlineMargin` widens the quads on the image plane
+    // for smoothed outlines, whose filter is `edgeWidth` pixels wide; the
+    // backdrop pass fades them towards the `backdrop` colour.
+    void Draw(const FrameInput& frame, const DrawValues& v, OutlinePass pass, double outlineMargin,
+              float edgeWidth, const float backdrop[4], const FixedLight& light);
     // The share of the rods' length kept by the last Prepare.
     double LengthKept() const { return m_lengthKept; }
 
@@ -40,8 +43,8 @@ private:
     double CutMargin(const FrameInput& frame, const std::vector<Ball>& balls) const;
 
     std::unique_ptr<QOpenGLBuffer> m_buffer;
-    // Each program twice: hard outlines, and outlines smoothed for multisampling.
-    std::unique_ptr<QOpenGLShaderProgram> m_programs[2];
+    // A program for each kind of pass, made when first needed.
+    std::unique_ptr<QOpenGLShaderProgram> m_programs[kOutlinePassCount];
     struct QuadVertex;
     std::vector<QuadVertex> m_quads; // this frame's, kept for its capacity
     std::vector<RodPiece> m_pieces;

@@ -65,6 +65,19 @@ const Command kCommands[] = {
     {0, "&View|-", nullptr, nullptr},
     {59392, "&View|&Toolbar\tCtrl+T", "Show the toolbar.", "Show toolbar"},
     {59393, "&View|&Status bar\tCtrl+S", "Show the status bar.", "Show status bar"},
+    {0, "&View|-", nullptr, nullptr},
+    {32840, "&View|&Legend",
+     "Show a key to the colours of the 3D view: the atoms, the sites and the planes.",
+     "Show legend"},
+    {32841, "&View|&Axes",
+     "Show the directions of the cell axes a, b and c in a corner of the 3D view.",
+     "Show cell axes"},
+    {32842, "&View|Atom &labels", "Show the element symbol on each atom in view.",
+     "Show atom labels"},
+    {0, "&View|-", nullptr, nullptr},
+    {32845, "&View|Copy &Measurements\tCtrl+Shift+C",
+     "Copy the picked atoms and their distances and angle to the clipboard as text.",
+     "Copy measurements"},
     {32772, "&Rotation|&Start animation\tEnter", "Start animation.", "Start animation"},
     {32773, "&Rotation|Sto&p animation\tEsc", "Stop animation.", "Stop animation"},
     {0, "&Rotation|-", nullptr, nullptr},
@@ -91,6 +104,7 @@ const std::map<int, QKeySequence> kKeys = {
     {32771, QKeySequence(Qt::ControlModifier | Qt::Key_P)},
     {59392, QKeySequence(Qt::ControlModifier | Qt::Key_T)},
     {59393, QKeySequence(Qt::ControlModifier | Qt::Key_S)},
+    {32845, QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_C)},
     {32772, QKeySequence(Qt::Key_Return)},
     {32773, QKeySequence(Qt::Key_Escape)},
     {32774, QKeySequence(Qt::Key_Home)},
@@ -266,4 +280,40 @@ TEST_F(CommandTableTest, ViewMenuHidesAndShowsTheBars) {
     EXPECT_FALSE(Frame()->Action(59392)->isChecked());
     toolbar->show();
     EXPECT_TRUE(Frame()->Action(59392)->isChecked());
+}
+
+// View > Legend, Axes and Atom labels switch what the view draws over its
+// picture, their checks in step with the view: the legend on at start, the
+// others off, and a check that follows the view's option set by other means.
+TEST_F(CommandTableTest, ViewMenuSwitchesTheOverlays) {
+    struct Overlay {
+        int id;
+        int CLatticeView::*option;
+        bool atStart;
+    };
+    const Overlay overlays[] = {{32840, &CLatticeView::m_showLegend, true},
+                                {32841, &CLatticeView::m_showCellAxes, false},
+                                {32842, &CLatticeView::m_showAtomLabels, false}};
+    Trigger(QStringLiteral("LoadSodiumChloride"));
+    for (const Overlay& o : overlays) {
+        SCOPED_TRACE(o.id);
+        QAction* toggle = Frame()->Action(o.id);
+        ASSERT_TRUE(toggle->isCheckable());
+        EXPECT_EQ(toggle->isChecked(), o.atStart);
+        EXPECT_EQ(View().*o.option != 0, o.atStart);
+        const QImage before = View().grabFramebuffer();
+        toggle->trigger();
+        EXPECT_EQ(View().*o.option != 0, !o.atStart);
+        EXPECT_EQ(toggle->isChecked(), !o.atStart);
+        EXPECT_NE(View().grabFramebuffer(), before) << "the picture changed";
+        toggle->trigger();
+        EXPECT_EQ(View().*o.option != 0, o.atStart);
+        EXPECT_EQ(View().grabFramebuffer(), before);
+
+        View().*o.option = !o.atStart;
+        Frame()->UpdateCommandStates(); // as before a menu opens
+        EXPECT_EQ(toggle->isChecked(), !o.atStart);
+        View().*o.option = o.atStart;
+        Frame()->UpdateCommandStates();
+    }
 }

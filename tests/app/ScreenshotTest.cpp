@@ -101,3 +101,43 @@ TEST_F(ScreenshotTest, HexagonalPackingWithTetrahedralHolesAndTheirEdges) {
     EXPECT_LT(CountExact(Shot("orbilite-hexagonal-packing-tetrahedral.png"), QColor(255, 255, 0)),
               20);
 }
+
+// The View menu's overlays: the legend of the cubic packing's planes, the cell
+// axes of the triclinic cell, and everything on the sodium chloride block.
+TEST_F(ScreenshotTest, LegendAxesAndAtomLabels) {
+    auto differing = [](const QImage& a, const QImage& b, const QRect& part) {
+        int count = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                count += a.pixel(x, y) != b.pixel(x, y);
+        return count;
+    };
+    Trigger(QStringLiteral("LoadClosePackedCubic"));
+    Click(Panel().m_chkPlane[3]);
+    Click(Panel().m_btnNext[1]); // plane 1 on its second layer, plane 3 on its first
+    const QImage legend = Shot("orbilite-legend-cubic-packing-planes.png");
+    Trigger(QStringLiteral("command32840")); // the legend off
+    const QImage none = Shot("orbilite-cubic-packing-planes-no-legend.png");
+    const QRect topLeft(0, 0, legend.width() / 3, legend.height() / 4);
+    EXPECT_GT(differing(legend, none, topLeft), 1000);
+    EXPECT_EQ(differing(legend, none, legend.rect()), differing(legend, none, topLeft));
+
+    Trigger(QStringLiteral("LoadPrimitiveTriclinic"));
+    const QImage cell = Shot("orbilite-triclinic-no-axes.png");
+    Trigger(QStringLiteral("command32841"));
+    const QImage axes = Shot("orbilite-cell-axes-triclinic.png");
+    const QRect bottomLeft(0, axes.height() * 3 / 4, axes.width() / 4, axes.height() / 4);
+    const HueCounts triad = CountHues(axes.copy(bottomLeft));
+    EXPECT_GT(triad.red, 30);
+    EXPECT_GT(triad.green, 30);
+    EXPECT_GT(triad.blue, 30);
+    EXPECT_EQ(differing(cell, axes, axes.rect()), differing(cell, axes, bottomLeft));
+
+    Trigger(QStringLiteral("LoadSodiumChloride"));
+    Click(Panel().m_chkMultipleCells);
+    Trigger(QStringLiteral("command32840")); // the legend on again
+    const QImage unlabelled = Shot("orbilite-sodium-chloride-block-legend-axes.png");
+    Trigger(QStringLiteral("command32842"));
+    const QImage labelled = Shot("orbilite-sodium-chloride-block-labels.png");
+    EXPECT_GT(differing(unlabelled, labelled, labelled.rect()), 500);
+}

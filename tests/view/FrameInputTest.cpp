@@ -66,7 +66,7 @@ const FrameCase kCases[] = {
          v.m_multipleCells = 1;
          Load(v, kSodiumChloride);
      }},
-    {"FastMultisampledWithHighlight", RendererKind::Fast, 10,
+    {"FastTopStepWithHighlight", RendererKind::Fast, 10,
      [](CLatticeView& v) {
          v.m_showHighlight = 1;
          v.m_largeAtoms = 0;
@@ -91,6 +91,7 @@ TEST_P(FrameInputTest, ARendererDrawsTheViewsPictureWithoutTheView) {
     SetRequestedRenderer(c.renderer);
     CLatticeView view;
     view.m_quality = c.quality;
+    view.m_showLegend = 0; // the renderer draws the scene; the overlays over it are the view's
     view.resize(320, 240);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -80,7 +81,7 @@ bool InKeptPart(const std::vector<float>& m, const Viewport& vp, const Sphere& s
            wy <= std::max(ay, by);
 }
 
-const CHiddenSpheres::QuadPart kWhole{-1, -1, 1, 1};
+const CHiddenSpheres::QuadPart kWhole{-1, -1, 1, 1, 0};
 
 struct Scene {
     const char* name;
@@ -296,6 +297,56 @@ TEST(HiddenSpheres, NothingThatCouldShowIsLeftOut) {
                     leftOut, cut);
         EXPECT_EQ(faults, 0) << scene.name;
         EXPECT_GE(leftOut + cut, scene.expectLeftOutOrCut) << scene.name;
+    }
+}
+
+// Given only to the spheres whose outlines may meet the background, the reach
+// past the outline still holds every pixel of the background that lies within
+// it of a sphere's outline, and the spheres inside a block go without.
+TEST(HiddenSpheres, OnlyOutlinesThatMayMeetTheBackgroundReachPastThemselves) {
+    CHiddenSpheres finder;
+    for (Scene scene : Scenes()) {
+        scene.outline = 2 * 2 / (scene.viewport.height * double(scene.projection[5])); // 2 pixels
+        std::vector<CHiddenSpheres::QuadPart> parts;
+        finder.Find(scene.projection.data(), &scene.viewport.x, scene.spheres, parts, scene.outline,
+                    true);
+        ASSERT_EQ(parts.size(), scene.spheres.size());
+        auto background = [&](double X, double Y) {
+            for (const Sphere& s : scene.spheres)
+                if (std::isfinite(FrontHit(X, Y, s)))
+                    return false;
+            return true;
+        };
+        int without = 0, faults = 0;
+        for (size_t k = 0; k < scene.spheres.size(); ++k) {
+            const Sphere& s = scene.spheres[k];
+            const CHiddenSpheres::QuadPart& part = parts[k];
+            ASSERT_TRUE(part.outline == 0 || part.outline == float(scene.outline));
+            without += !part.Empty() && part.outline == 0;
+            const Sphere reach{s.x, s.y, s.z, s.radius + scene.outline * -s.z};
+            const PixelRect r = PartPixels(scene, s, kWhole, 0);
+            for (int y = r.y0; y <= r.y1; ++y)
+                for (int x = r.x0; x <= r.x1; ++x) {
+                    const double wx = x + 0.5, wy = y + 0.5;
+                    double X, Y;
+                    Ray(scene.projection, scene.viewport, wx, wy, X, Y);
+                    if (std::isfinite(FrontHit(X, Y, reach)) &&
+                        InKeptPart(scene.projection, scene.viewport, s, kWhole, wx, wy,
+                                   scene.outline) &&
+                        background(X, Y) &&
+                        !InKeptPart(scene.projection, scene.viewport, s, part, wx, wy,
+                                    part.outline) &&
+                        ++faults <= 5)
+                        ADD_FAILURE()
+                            << scene.name << ": sphere " << k << " loses the background at pixel ("
+                            << x << ", " << y << ")";
+                }
+        }
+        std::printf("%s: %d spheres in sight without the reach\n", scene.name, without);
+        EXPECT_EQ(faults, 0) << scene.name;
+        if (std::string(scene.name) == "block head-on") {
+            EXPECT_GT(without, 10) << scene.name << ": the spheres inside should go without";
+        }
     }
 }
 

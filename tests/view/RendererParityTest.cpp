@@ -100,10 +100,13 @@ const ParityScene kScenes[] = {
 
 class RendererParityTest : public testing::TestWithParam<ParityScene> {};
 
+// The classic renderer at the default quality, the fast one at its first step,
+// whose outlines are hard as the classic renderer's are: its higher steps only
+// fade them (FastQualityTest).
 std::unique_ptr<CLatticeView> ShownView(RendererKind kind) {
     SetRequestedRenderer(kind);
     auto view = std::make_unique<CLatticeView>();
-    view->m_quality = 5;
+    view->m_quality = kind == RendererKind::Fast ? 1 : 5;
     view->resize(320, 240);
     view->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));

@@ -27,6 +27,7 @@ void Load(CLatticeView& view, const TestStructure& s) {
 void ViewTest::SetUp() {
     m_view = std::make_unique<CLatticeView>();
     m_view->m_quality = 1;
+    m_view->m_showLegend = 0; // the scene alone: the overlays' own tests switch them on
 }
 
 void ViewTest::TearDown() {

@@ -24,7 +24,8 @@ extern const TestStructure kSodiumChloride;
 // Hands the structure to the view with SetLattice (texts: the name only).
 void Load(CLatticeView& view, const TestStructure& s);
 
-// A CLatticeView on screen at a given size, exposed, at quality 1 unless asked.
+// A CLatticeView on screen at a given size, exposed, at quality 1 unless asked,
+// with no overlay over the scene.
 class ViewTest : public testing::Test {
 protected:
     void SetUp() override;

@@ -118,6 +118,9 @@ TEST(ViewState, ConstructionValues) {
     EXPECT_EQ(view.m_curSiteType, 0);
     EXPECT_EQ(view.m_curSiteFill, 0);
     EXPECT_EQ(view.m_closePacked, 0);
+    EXPECT_EQ(view.m_showLegend, 1);
+    EXPECT_EQ(view.m_showCellAxes, 0);
+    EXPECT_EQ(view.m_showAtomLabels, 0);
     for (int p = 0; p < 4; ++p) {
         EXPECT_EQ(view.m_planeShown[p], 0);
         EXPECT_EQ(view.m_planeLayer[p], 1);

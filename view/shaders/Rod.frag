@@ -21,8 +21,8 @@ void main() {
     // plain form would lose the radius to float rounding.
     vec3 mxq = cross(m, q);
     float disc = mm * rodRadius * rodRadius - dot(mxq, mxq);
-    float coverage = EdgeCoverage(disc);
-    if (coverage <= 0.0 || mm < 1e-12)
+    float part = OutlinePart(FiltersInside(disc));
+    if (part <= 0.0 || mm < 1e-12)
         discard;
     float root = sqrt(max(disc, 0.0));
     vec3 hit = rayDir * ((-mq - root) / mm);
@@ -33,7 +33,6 @@ void main() {
         if (s < pieceRange.x || s > pieceRange.y)
             discard;
     }
-    gl_FragDepth = WindowDepth(hit);
-    gl_FragColor = FixedFunctionLight((hit - axisStart - s * axisDir) / rodRadius, lightDir, halfDir);
-    gl_FragColor.a = coverage;
+    gl_FragDepth = OutlineDepth(hit, part);
+    gl_FragColor = OutlineColour(FixedFunctionLight((hit - axisStart - s * axisDir) / rodRadius, lightDir, halfDir), part);
 }

@@ -1,0 +1,26 @@
+#include "ReadingOverlays.h"
+
+#include "AtomLabelOverlay.h"
+#include "CellAxesOverlay.h"
+#include "LatticeView.h"
+#include "LegendOverlay.h"
+#include "OverlayStyle.h"
+#include "Overlays.h"
+
+#include <QPainter>
+
+bool HasReadingOverlays(const CLatticeView& view) {
+    return view.m_showLegend || view.m_showCellAxes || view.m_showAtomLabels;
+}
+
+void PaintReadingOverlays(QPainter& painter, const CLatticeView& view,
+                          const OverlayFrame& overlay) {
+    const double unit = OverlayUnit(view, overlay);
+    const int height = overlay.pixels.height();
+    if (view.m_showAtomLabels)
+        PaintAtomLabels(painter, overlay.frame, height, unit);
+    if (view.m_showCellAxes)
+        PaintCellAxes(painter, overlay.frame, height, unit);
+    if (view.m_showLegend)
+        PaintLegend(painter, overlay.frame, unit);
+}
