@@ -1,13 +1,12 @@
 // Keys reaching their commands: zoom, animation, presets, rotation steps, the bars
 // and the dialogs, also while a control of the panel has the keyboard focus.
-#include "AppFixture.h"
 #include "FakeOpener.h"
+#include "XServerInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -60,9 +59,7 @@ TEST_F(AcceleratorTest, KeypadZoomsAndTheMainKeyboardDoesNot) {
 TEST_F(AcceleratorTest, KeysThroughTheXServerReachTheirCommands) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     const QString window = QString::number(Frame()->winId());
-    auto xdotool = [](const QStringList& arguments) {
-        return QProcess::execute(QStringLiteral("xdotool"), arguments);
-    };
+    auto xdotool = Xdotool;
     ASSERT_EQ(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}), 0)
         << "xdotool is needed for this test";
     const struct {

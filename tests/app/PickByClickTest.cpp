@@ -4,17 +4,15 @@
 // the angle of the lesson, a drag still turns and picks nothing, a click on
 // empty space or a new structure clears the picks.
 // With ORBILITE_SCREENSHOT_DIR set, the window with its picks is kept there.
-#include "AppFixture.h"
 #include "AtomsOnScreen.h"
+#include "XServerInput.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QOpenGLWindow>
 #include <QPainter>
-#include <QProcess>
 #include <QStatusBar>
 #include <QTest>
 
@@ -22,10 +20,6 @@
 #include <vector>
 
 namespace {
-
-int Xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments);
-}
 
 struct Place {
     AtomRef::List list;
@@ -37,17 +31,8 @@ constexpr AtomRef::List S = AtomRef::Site;
 
 } // namespace
 
-class PickByClickTest : public FrameTest {
+class PickByClickTest : public XServerInputTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        Activate();
-        const QString window = QString::number(Frame()->winId());
-        ASSERT_EQ(Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}), 0)
-            << "xdotool is needed for this test";
-        ASSERT_TRUE(WaitFor([&] { return View().Surface()->isExposed(); }));
-    }
     // A structure from its menu, at Home, drawn so that the view's camera is this frame's.
     void Load(const char* entry, bool largeAtoms = true) {
         Trigger(QString::fromLatin1(entry));
@@ -57,19 +42,8 @@ protected:
     AtomRef AtomAt(const Place& place) const {
         return AtomAtPlace(View().m_lattice, View().m_multipleCells, place.list, place.fractions);
     }
-    // (xdotool's --sync waits for the pointer to move: it must not be there already.)
-    void PointAt(QPointF inView) {
-        const QPoint at = View().mapToGlobal(inView.toPoint());
-        if (QCursor::pos() == at)
-            return;
-        ASSERT_EQ(Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                           QString::number(at.x()), QString::number(at.y())}),
-                  0);
-    }
-    void Run(const QString& words) {
-        ASSERT_EQ(Xdotool(words.split(QLatin1Char(' '))), 0) << words.toStdString();
-        QTest::qWait(50);
-    }
+    void PointAt(QPointF inView) { XServerInputTest::PointAt(View(), inView); }
+    void Run(const QString& words) { XServerInputTest::Run(words, 50); }
     // Clicks the drawn centre of the atom, which must show there.
     void ClickOn(AtomRef atom) {
         ASSERT_GE(atom.index, 0);

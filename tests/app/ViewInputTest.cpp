@@ -2,52 +2,17 @@
 // keys after a click on it: a drag turns, the wheel zooms, a right click opens
 // Properties, and the click leaves the keyboard with the main window, so that
 // the shortcuts and the focus stay where they were.
-#include "AppFixture.h"
+#include "XServerInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QOpenGLWindow>
-#include <QProcess>
 #include <QTest>
 
 #include <cmath>
 
-namespace {
-
-int Xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments);
-}
-
-QStringList Words(const QString& text) {
-    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-} // namespace
-
-class ViewInputTest : public FrameTest {
-protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        Activate();
-        const QString window = QString::number(Frame()->winId());
-        ASSERT_EQ(Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}), 0)
-            << "xdotool is needed for this test";
-        ASSERT_TRUE(WaitFor([&] { return View().Surface()->isExposed(); }));
-    }
-    // Puts the pointer on the view, dx, dy from its centre, in screen pixels.
-    void PointAtView(int dx = 0, int dy = 0) {
-        const QPoint centre = View().mapToGlobal(View().rect().center()) + QPoint(dx, dy);
-        ASSERT_EQ(Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                           QString::number(centre.x()), QString::number(centre.y())}),
-                  0);
-    }
-    void Run(const QString& words) {
-        ASSERT_EQ(Xdotool(Words(words)), 0) << words.toStdString();
-        QTest::qWait(100);
-    }
-};
+using ViewInputTest = XServerInputTest;
 
 TEST_F(ViewInputTest, DragTurnsAndTheWheelZooms) {
     PointAtView();

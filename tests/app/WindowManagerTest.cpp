@@ -1,7 +1,7 @@
 // Under a window manager (its own ctest entry, with openbox on a display of its
 // own): a toolbar the user floated comes back floating in the next run, above
 // the main window rather than hidden under it.
-#include "AppFixture.h"
+#include "XServerInput.h"
 
 #include <QProcess>
 #include <QTest>
@@ -25,10 +25,6 @@ QList<WId> Stacking() {
     return windows;
 }
 
-int xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments);
-}
-
 } // namespace
 
 class WindowManagerTest : public FrameTest {
@@ -49,15 +45,15 @@ TEST_F(WindowManagerTest, AFloatedToolbarComesBackAboveTheWindow) {
     const QPoint handle = ToolBar()->mapToGlobal(QPoint(4, ToolBar()->height() / 2));
     const QPoint drop = View().mapToGlobal(View().rect().center());
     const auto number = [](int n) { return QString::number(n); };
-    ASSERT_EQ(xdotool({QStringLiteral("mousemove"), number(handle.x()), number(handle.y()),
+    ASSERT_EQ(Xdotool({QStringLiteral("mousemove"), number(handle.x()), number(handle.y()),
                        QStringLiteral("mousedown"), QStringLiteral("1")}),
               0);
     for (int step = 1; step <= 5; ++step) {
         const QPoint at = handle + (drop - handle) * step / 5;
-        xdotool({QStringLiteral("mousemove"), number(at.x()), number(at.y())});
+        Xdotool({QStringLiteral("mousemove"), number(at.x()), number(at.y())});
         QTest::qWait(50);
     }
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     ASSERT_TRUE(WaitFor([&] { return ToolBar()->isFloating(); }));
 
     Trigger(QStringLiteral("command57665")); // File > Exit, which saves the layout
