@@ -18,7 +18,8 @@ public:
     void Draw(int drawStyle, int slices, int stacks, double radius) const;
 
     CPos m_pos;
-    int m_plane = 0;      // 0 unmarked, 1..4 the plane family, 5 two or more families
-    int m_planeLayer = 0; // 1-based layer of the last family that marked it, 0 unmarked
+    int m_plane = 0;              // 0 unmarked, 1..4 the plane family, 5 two or more families
+    int m_planeLayer = 0;         // 1-based layer of the last family that marked it, 0 unmarked
+    bool m_onMillerPlane = false; // on the shown Miller plane's layer
     GLUquadric* m_quadric = nullptr;
 };
