@@ -22,6 +22,7 @@ namespace {
 const char kUsage[] =
     "Usage: orbilite [--help] [--version] [--renderer=fast|classic]\n"
     "       orbilite [STRUCTURE] [--block] [--orientation=NAME] [--scheme=N] [--quality=N]\n"
+    "                [--presentation]\n"
     "       orbilite STRUCTURE --export-structure=FILE\n"
     "       orbilite [STRUCTURE] [window options] --export-image=FILE [--size=WxH]\n"
     "                [--transparent] [--dpi=N]\n"
@@ -46,8 +47,11 @@ const char kUsage[] =
     "  --block        show the block of 2 x 2 x 2 cells\n"
     "  --orientation=home|vertex|vertex-forward|edge\n"
     "                 start in this orientation of the Rotation menu\n"
-    "  --scheme=N     the colour scheme, 1 to 6 in the order of Preferences\n"
+    "  --scheme=N     the colour scheme, 1 to 7 in the order of Preferences\n"
     "  --quality=N    the rendering quality, 1 (fastest) to 10 (best)\n"
+    "  --presentation start in presentation mode: full screen on a white or black\n"
+    "                 background, for a projector (F11 leaves it); a picture of\n"
+    "                 --export-image is drawn in its look\n"
     "  --export-structure=FILE\n"
     "                 write STRUCTURE's cell to FILE and exit, without a window:\n"
     "                 CIF (.cif), extended XYZ (.xyz) or VASP POSCAR (.vasp, or a\n"
@@ -161,6 +165,7 @@ std::string StructureList() {
 bool ReadWindowOptions(const QCommandLineParser& parser, StartupRequest& request,
                        std::string& err) {
     request.block = parser.isSet(QStringLiteral("block"));
+    request.presentation = parser.isSet(QStringLiteral("presentation"));
     if (parser.isSet(QStringLiteral("orientation"))) {
         const QString name = parser.values(QStringLiteral("orientation")).constLast();
         const auto known =
@@ -286,6 +291,7 @@ std::optional<int> HandleCommandLine(int argc, char** argv, std::string& out, st
                                       QStringLiteral("fast|classic"));
     const QCommandLineOption list(QStringLiteral("list"));
     const QCommandLineOption block(QStringLiteral("block"));
+    const QCommandLineOption presentation(QStringLiteral("presentation"));
     const QCommandLineOption orientation(QStringLiteral("orientation"), QString(),
                                          QStringLiteral("name"));
     const QCommandLineOption exportStructure(QStringLiteral("export-structure"), QString(),
@@ -294,8 +300,8 @@ std::optional<int> HandleCommandLine(int argc, char** argv, std::string& out, st
                                          QStringLiteral("file"));
     const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
     const QCommandLineOption transparent(QStringLiteral("transparent"));
-    parser.addOptions({help, helpAll, version, renderer, list, block, orientation, exportStructure,
-                       exportImage, size, transparent});
+    parser.addOptions({help, helpAll, version, renderer, list, block, presentation, orientation,
+                       exportStructure, exportImage, size, transparent});
     for (const NumberOption& option : kNumberOptions)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(option.name), QString(), QStringLiteral("N")));
@@ -360,6 +366,10 @@ std::optional<int> HandleCommandLine(int argc, char** argv, std::string& out, st
     if (!ReadWindowOptions(parser, request, err) || !ReadPictureOptions(parser, request, err))
         return 2;
     if (parser.isSet(exportStructure)) {
+        if (request.presentation) {
+            err = "orbilite: --presentation is for the window, not --export-structure\n";
+            return 2;
+        }
         if (!request.structure) {
             err = "orbilite: --export-structure needs a structure to write (try --list)\n";
             return 2;

@@ -2,7 +2,9 @@
 
 #include "AboutDlg.h"
 #include "Catalogue.h"
+#include "CommandNames.h"
 #include "CommandTable.h"
+#include "ControlArrowKeys.h"
 #include "ControlView.h"
 #include "DesktopLauncher.h"
 #include "FixedSplitterWnd.h"
@@ -12,11 +14,14 @@
 #include "KeypadShortcuts.h"
 #include "LatticePane.h"
 #include "LatticeView.h"
+#include "MenuTitles.h"
+#include "PresentationMode.h"
 #include "PropertiesSheet.h"
 #include "WindowSettings.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -32,6 +37,7 @@ CMainFrame::CMainFrame() {
     setWindowTitle(QStringLiteral("Orbilite"));
     OnCreate();
     OnCreateClient();
+    m_presentation = new CPresentationMode(*this);
     resize(960, 720); // the default placement, before any saved one
     FitHeightToPanel();
     window_settings::Restore(*this);
@@ -56,6 +62,7 @@ void CMainFrame::FitHeightToPanel() {
 void CMainFrame::OnCreate() {
     BuildMenusAndShortcuts();
     new CKeypadShortcuts(this);
+    new CControlArrowKeys(this);
     BuildToolBar();
     BuildStatusBar();
 }
@@ -64,7 +71,17 @@ QAction* CMainFrame::Action(int id) const {
     return findChild<QAction*>(QStringLiteral("command%1").arg(id));
 }
 
+namespace {
+
+// The command table's texts, in the interface's language.
+QString CommandText(const char* english) {
+    return QCoreApplication::translate("Command", english);
+}
+
+} // namespace
+
 void CMainFrame::BuildMenusAndShortcuts() {
+    // Keyed by the English path: the menus are found by it, and show their titles translated.
     std::map<QString, QMenu*> menus;
     auto menuAt = [&](const QString& path) {
         QMenu* parent = nullptr;
@@ -73,7 +90,8 @@ void CMainFrame::BuildMenusAndShortcuts() {
             sofar += (sofar.isEmpty() ? QString() : QStringLiteral("|")) + title;
             QMenu*& menu = menus[sofar];
             if (!menu)
-                menu = parent ? parent->addMenu(title) : menuBar()->addMenu(title);
+                menu = parent ? parent->addMenu(MenuTitle(title))
+                              : menuBar()->addMenu(MenuTitle(title));
             parent = menu;
         }
         return parent;
@@ -83,14 +101,14 @@ void CMainFrame::BuildMenusAndShortcuts() {
             menuAt(QString::fromUtf8(row.menuPath))->addSeparator();
             continue;
         }
-        auto* action = new QAction(QString::fromUtf8(row.text), this);
+        auto* action = new QAction(CommandText(row.text), this);
         action->setObjectName(row.entry ? QString::fromLatin1(row.entry)
                                         : QStringLiteral("command%1").arg(row.id));
         if (row.entry) // the structure commands are found by their entry's name, and by id
             action->setProperty("commandName", QStringLiteral("command%1").arg(row.id));
         action->setData(row.id);
-        action->setStatusTip(QString::fromUtf8(row.status));
-        action->setToolTip(QString::fromUtf8(row.tooltip));
+        action->setStatusTip(CommandText(row.status));
+        action->setToolTip(CommandText(row.tooltip));
         // Window-wide shortcuts reach the frame also while a panel control has the focus.
         action->setShortcuts(QList<QKeySequence>(row.keys.begin(), row.keys.end()));
         action->setShortcutContext(Qt::WindowShortcut);
@@ -127,6 +145,12 @@ void CMainFrame::BuildToolBar() {
         QAction* action = Action(id);
         action->setIcon(QIcon(QString::fromLatin1(ToolbarIcon(id))));
         m_wndToolBar->addAction(action);
+        // A screen reader names the button as the command, not by its menu text
+        // with the mnemonic and the key; the prompt describes it.
+        if (QWidget* button = m_wndToolBar->widgetForAction(action)) {
+            button->setAccessibleName(PlainCommandName(action->text()));
+            button->setAccessibleDescription(action->statusTip());
+        }
     }
     QAction* toggle = Action(59392);
     toggle->setCheckable(true);
@@ -134,13 +158,13 @@ void CMainFrame::BuildToolBar() {
     connect(m_wndToolBar, &QToolBar::visibilityChanged, toggle, &QAction::setChecked);
 }
 
-namespace {
-const char* const kIdleMessage = "For Help, press F1.";
+QString CMainFrame::IdleMessage() {
+    return tr("For Help, press F1.");
 }
 
 void CMainFrame::BuildStatusBar() {
     // Hidden by the status bar while a command's prompt shows.
-    auto* idle = new QLabel(QString::fromLatin1(kIdleMessage));
+    auto* idle = new QLabel(IdleMessage());
     idle->setObjectName(QStringLiteral("idleMessage"));
     // A long measurement there must not widen the window.
     idle->setSizePolicy(QSizePolicy::Ignored, idle->sizePolicy().verticalPolicy());
@@ -160,6 +184,8 @@ void CMainFrame::OnCreateClient() {
     m_panelScroller = new QScrollArea;
     m_panelScroller->setFrameShape(QFrame::NoFrame);
     m_panelScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from control to control, and the area scrolls to each: it is no stop itself.
+    m_panelScroller->setFocusPolicy(Qt::NoFocus);
     m_panelScroller->setWidget(m_controlView);
     m_wndSplitter->SetPane(0, m_latticePane->Widget());
     m_wndSplitter->SetPane(1, m_panelScroller);
@@ -175,6 +201,17 @@ void CMainFrame::OnCreateClient() {
     });
     LatticeView()->SetPropertiesHook(ShowPropertiesSheet);
     LatticeView()->SetMeasurementHook([this](const QString& text) { ShowMeasurement(text); });
+    // The plane swatches show the colours the scheme gives the planes.
+    LatticeView()->SetSchemeHook([this] {
+        if (CControlView* panel = ControlPanel())
+            panel->UpdatePlaneSwatches();
+    });
+    // The Miller planes' controls and the command that needs a plane follow its changes.
+    LatticeView()->SetMillerHook([this] {
+        if (CControlView* panel = ControlPanel())
+            panel->UpdateMillerControls();
+        UpdateCommandStates();
+    });
     m_wndSplitter->m_onSize = [this](int cx) { OnSize(isMinimized(), cx); };
     m_bSplitterReady = 1;
 }
@@ -183,7 +220,7 @@ void CMainFrame::OnCreateClient() {
 // it, and it is there again after them, until the picks change.
 void CMainFrame::ShowMeasurement(const QString& text) {
     if (auto* idle = statusBar()->findChild<QLabel*>(QStringLiteral("idleMessage")))
-        idle->setText(text.isEmpty() ? QString::fromLatin1(kIdleMessage) : text);
+        idle->setText(text.isEmpty() ? IdleMessage() : text);
     UpdateCommandStates(); // Copy Measurements and its key follow the picks
 }
 
@@ -207,7 +244,8 @@ void CMainFrame::OnSize(bool minimised, int cx) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    window_settings::Save(*this);
+    // Left full screen, the window comes back next time where it was before.
+    window_settings::Save(*this, m_presentation->NormalPlacement());
     QMainWindow::closeEvent(event);
 }
 

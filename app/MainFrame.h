@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -11,12 +12,15 @@ class CFixedToolBar;
 class CHelpWindow;
 class CLatticePane;
 class CLatticeView;
+class CPresentationMode;
 class QAction;
 class QScrollArea;
 
 // The program's only top-level window: menus, toolbar and status bar from the
 // command table, and the 3D view beside the control panel in two fixed columns.
 class CMainFrame : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(CMainFrame)
+
 public:
     CMainFrame();
     ~CMainFrame() override;
@@ -38,9 +42,14 @@ public:
     void ShowAbout();
     // The view's line for the picked atoms in the status bar; empty: the idle text again.
     void ShowMeasurement(const QString& text);
+    // The status bar's text while nothing else shows there.
+    static QString IdleMessage();
 
     // The column layout for a client area of the given width.
     void OnSize(bool minimised, int cx);
+
+    // Presentation mode (PresentationMode.h), which F11 switches.
+    CPresentationMode& Presentation() const { return *m_presentation; }
 
     CFixedSplitterWnd* m_wndSplitter = nullptr;
     int m_bSplitterReady = 0;
@@ -61,4 +70,5 @@ private:
     CControlView* m_controlView = nullptr;
     QScrollArea* m_panelScroller = nullptr;
     QPointer<CHelpWindow> m_helpWindow;
+    CPresentationMode* m_presentation = nullptr; // a child of the frame
 };

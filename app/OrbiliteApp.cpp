@@ -2,6 +2,7 @@
 
 #include "ControlView.h"
 #include "FloatingBars.h"
+#include "InterfaceLanguage.h"
 #include "MainFrame.h"
 #include "MemoryTrim.h"
 #include "OpenGLSupport.h"
@@ -9,6 +10,7 @@
 #include "StartupProbe.h"
 
 #include <QIcon>
+#include <QLocale>
 #include <QSurfaceFormat>
 
 // The icons are compiled into the application library; a static library's
@@ -19,6 +21,8 @@ static void InitResources() {
 
 COrbiliteApp::COrbiliteApp(int& argc, char** argv) : QApplication(argc, argv) {
     InitResources();
+    // The system's language where Orbilite speaks it (LANG, LANGUAGE), else English.
+    UseInterfaceLanguage(QLocale::system());
     // Every GL surface of the program in the view's format, Qt's own compositing
     // of the window among them: on a 16-bit screen a compositor of the screen's
     // 5-6-5 format shows the view's 8-8-8 picture as black.

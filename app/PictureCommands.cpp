@@ -1,11 +1,13 @@
 #include "PictureCommands.h"
 
 #include "LatticeView.h"
+#include "ModelTexts.h"
 #include "PictureFile.h"
 #include "PictureRender.h"
 #include "SavePictureDlg.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -13,15 +15,19 @@
 
 namespace {
 
-const char kSaveTitle[] = "Save Picture";
+// The context of the commands' texts in the translations.
+struct PictureCommands {
+    Q_DECLARE_TR_FUNCTIONS(PictureCommands)
+};
 
 QSize ViewPixels(const CLatticeView& view) {
     return view.size() * view.devicePixelRatioF();
 }
 
-// "Sodium chloride" gives "Sodium chloride.png" in the home folder.
+// "Sodium chloride" gives "Sodium chloride.png" in the home folder, named in
+// the interface's language.
 QString SuggestedName(const CLatticeView& view) {
-    QString name = QString::fromStdWString(view.m_lattice.m_name);
+    QString name = CatalogueText(view.m_lattice.m_name);
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     if (name.isEmpty())
         name = QStringLiteral("Orbilite");
@@ -35,8 +41,8 @@ void SavePicture(QWidget* parent, CLatticeView& view) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     QString path = QFileDialog::getSaveFileName(
-        parent, QString::fromLatin1(kSaveTitle), SuggestedName(view),
-        QStringLiteral("PNG picture (*.png);;JPEG picture (*.jpg *.jpeg)"));
+        parent, PictureCommands::tr("Save Picture"), SuggestedName(view),
+        PictureCommands::tr("PNG picture (*.png);;JPEG picture (*.jpg *.jpeg)"));
     if (path.isEmpty())
         return;
     if (!IsPictureFileName(path))
@@ -47,8 +53,8 @@ void SavePicture(QWidget* parent, CLatticeView& view) {
     const QString error =
         picture.image.isNull() ? picture.error : WritePictureFile(picture.image, path);
     if (!error.isEmpty())
-        QMessageBox::warning(parent, QString::fromLatin1(kSaveTitle),
-                             QStringLiteral("The picture was not saved.\n\n%1").arg(error));
+        QMessageBox::warning(parent, PictureCommands::tr("Save Picture"),
+                             PictureCommands::tr("The picture was not saved.\n\n%1").arg(error));
 }
 
 void CopyPicture(QWidget* parent, CLatticeView& view) {
@@ -57,8 +63,8 @@ void CopyPicture(QWidget* parent, CLatticeView& view) {
     const PictureResult picture = RenderPicture(view, request);
     if (picture.image.isNull()) {
         QMessageBox::warning(
-            parent, QStringLiteral("Copy Picture"),
-            QStringLiteral("The picture was not copied.\n\n%1").arg(picture.error));
+            parent, PictureCommands::tr("Copy Picture"),
+            PictureCommands::tr("The picture was not copied.\n\n%1").arg(picture.error));
         return;
     }
     QGuiApplication::clipboard()->setImage(picture.image);

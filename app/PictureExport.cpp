@@ -47,6 +47,8 @@ int ExportPicture(const StartupRequest& request) {
     }
     if (request.quality)
         view.m_quality = *request.quality;
+    // The look of presentation mode, for a slide.
+    view.m_presentation = request.presentation ? 1 : 0;
 
     PictureRequest picture;
     picture.pixels = QSize(request.imageWidth, request.imageHeight);

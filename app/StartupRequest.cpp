@@ -4,7 +4,7 @@
 #include "ControlView.h"
 #include "LatticeView.h"
 #include "MainFrame.h"
-#include "Material.h"
+#include "PresentationMode.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,11 +22,11 @@ void ApplyStartupRequest(CMainFrame& frame, const StartupRequest& request) {
     if (request.orientationCommand)
         if (QAction* orientation = frame.Action(*request.orientationCommand))
             orientation->trigger();
-    if (request.scheme) {
-        view->m_colorScheme = *request.scheme - 1;
-        ApplyColorScheme(view->m_materials, view->m_colorScheme);
-    }
+    if (request.scheme)
+        view->SetColorScheme(*request.scheme - 1);
     if (request.quality)
         view->m_quality = *request.quality;
+    if (request.presentation)
+        frame.Presentation().Enter();
     view->Redraw();
 }

@@ -11,8 +11,9 @@ struct CatalogueRow;
 struct StartupRequest {
     const CatalogueRow* structure = nullptr; // null: primitive cubic, as always
     bool block = false;
+    bool presentation = false; // presentation mode: the window full screen, for a projector
     std::optional<int> orientationCommand; // the Rotation menu's command, 32774 to 32777
-    std::optional<int> scheme;             // 1 to 6, as Preferences lists them
+    std::optional<int> scheme;             // 1 to 7, as Preferences lists them
     std::optional<int> quality;            // 1 to 10
     // A picture to draw and write instead of opening the window.
     std::string exportImage; // the file; empty: none
@@ -24,5 +25,6 @@ struct StartupRequest {
 
 // Carries the request out on a window that has run its first updates, as the
 // user would: the structure's command, the panel's block box, the orientation
-// command, then the scheme and quality that Preferences sets.
+// command, then the scheme and quality that Preferences sets, and last
+// presentation mode.
 void ApplyStartupRequest(CMainFrame& frame, const StartupRequest& request);

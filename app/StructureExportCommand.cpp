@@ -2,9 +2,11 @@
 
 #include "LatticeView.h"
 #include "MainFrame.h"
+#include "ModelTexts.h"
 #include "StructureCell.h"
 #include "StructureFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +14,10 @@
 
 namespace {
 
-const char kTitle[] = "Export Structure";
+// The context of the commands' texts in the translations.
+struct StructureExportCommand {
+    Q_DECLARE_TR_FUNCTIONS(StructureExportCommand)
+};
 
 // Where the last export of this run went; the first goes to the working folder.
 QString& LastFolder() {
@@ -46,13 +51,13 @@ void ExportStructure(CMainFrame& frame) {
     CLatticeView* view = frame.LatticeView();
     if (!view)
         return;
-    const QString title = QString::fromLatin1(kTitle);
+    const QString title = StructureExportCommand::tr("Export Structure");
     if (!CanExportStructure(frame)) { // the menu item is greyed out; a stray call says why
         QMessageBox::information(
             &frame, title,
-            QStringLiteral("%1 has no elements to write. Only the elements and compounds can be "
-                           "exported.")
-                .arg(QString::fromStdWString(view->m_lattice.m_name)));
+            StructureExportCommand::tr(
+                "%1 has no elements to write. Only the elements and compounds can be exported.")
+                .arg(CatalogueText(view->m_lattice.m_name)));
         return;
     }
 
@@ -90,7 +95,7 @@ void ExportStructure(CMainFrame& frame) {
     if (SaveStructureFile(view->m_lattice, view->m_multipleCells, path, format, reason) !=
         StructureSaveResult::Saved) {
         QMessageBox::warning(&frame, title,
-                             QStringLiteral("Orbilite could not write %1: %2.")
+                             StructureExportCommand::tr("Orbilite could not write %1: %2.")
                                  .arg(QDir::toNativeSeparators(path), reason));
         return;
     }

@@ -123,7 +123,11 @@ bool Restore(QMainWindow& window) {
     return true;
 }
 
-void Save(const QMainWindow& window) {
+Placement PlacementOf(const QMainWindow& window) {
+    return {window.saveGeometry(), window.frameGeometry()};
+}
+
+void Save(const QMainWindow& window, const std::optional<Placement>& normal) {
     const QString path = FilePath();
     switch (settings_file::Inspect(path, kMaxFileBytes, true)) {
     case settings_file::Kind::Unusable:
@@ -142,9 +146,10 @@ void Save(const QMainWindow& window) {
         break;
     }
     QSettings settings = Settings(path);
-    const QByteArray geometry = window.saveGeometry();
+    const Placement placement = normal ? *normal : PlacementOf(window);
+    const QByteArray& geometry = placement.geometry;
     const QByteArray state = window.saveState(kStateVersion);
-    const QRect frame = window.frameGeometry();
+    const QRect& frame = placement.frame;
     const QStatusBar* statusBar = StatusBarOf(window);
     settings.setValue(QStringLiteral("MainWindow/geometry"), geometry);
     settings.setValue(QStringLiteral("MainWindow/state"), state);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
+
+#include <optional>
 
 class QMainWindow;
 
@@ -15,7 +18,18 @@ namespace window_settings {
 // unreadable leaves the default placement. Returns whether it restored. Also
 // clears away what a save killed half-way left beside the file.
 bool Restore(QMainWindow& window);
-void Save(const QMainWindow& window);
+
+// The window's placement as a save writes it: Qt's geometry blob, and the frame
+// rectangle kept beside it.
+struct Placement {
+    QByteArray geometry;
+    QRect frame;
+};
+Placement PlacementOf(const QMainWindow& window);
+
+// Saves the window's placement, or `normal` in its stead: the placement a window
+// had before it went full screen for a while, which is the one to come back to.
+void Save(const QMainWindow& window, const std::optional<Placement>& normal = std::nullopt);
 
 // The settings file, found without reading it: where QSettings puts a user's
 // file on Linux, except that a relative XDG_CONFIG_HOME is ignored (as the XDG

@@ -3,6 +3,7 @@
 
 #include "ControlView.h"
 #include "LatticeView.h"
+#include "ModelTexts.h"
 #include "SymbolFont.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ void SetLatticeFromRow(CLatticeView& view, const CatalogueRow& row, int siteType
 void SetPanelTexts(CControlView* panel, const CLatticeView& view, const CatalogueRow& row) {
     if (!panel)
         return;
-    panel->m_stcName->setText(QString::fromStdWString(view.m_lattice.m_name));
+    panel->m_stcName->setText(CatalogueText(view.m_lattice.m_name));
     panel->m_stcAxes->SetSymbolText(QString::fromWCharArray(row.axesText));
     panel->m_stcAngles->SetSymbolText(QString::fromWCharArray(row.angleText));
 }

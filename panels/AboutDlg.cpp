@@ -40,7 +40,7 @@ QString CAboutDlg::FundingText() {
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Orbilite"));
+    setWindowTitle(tr("About Orbilite"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const DialogUnits du(font());
     setFixedSize(du.Size(256, 186));
@@ -49,12 +49,13 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setObjectName(QStringLiteral("icon"));
     icon->setGeometry(du.Rect(7, 7, 20, 20));
     icon->setPixmap(QApplication::windowIcon().pixmap(du.Size(20, 20)));
+    icon->setAccessibleName(QCoreApplication::translate("CAboutDlg", "Orbilite icon"));
 
     const Text texts[] = {
         {QStringLiteral("Orbilite"), 34, 7, 58, 8},
-        {QStringLiteral("Version " ORBILITE_VERSION), 34, 22, 41, 8},
+        {tr("Version %1").arg(QStringLiteral(ORBILITE_VERSION)), 34, 22, 41, 8},
         {RightsNotice(), 34, 37, 215, 16},
-        {QStringLiteral("Please send questions, comments, and suggestions to:"), 34, 67, 180, 8},
+        {tr("Please send questions, comments, and suggestions to:"), 34, 67, 180, 8},
         {AuthorName(), 34, 82, 120, 8},
         {FundingText(), 34, 118, 215, 32},
     };
@@ -80,7 +81,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(du.Rect(34, 157, 215, 2));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("IDOK"));
     ok->setDefault(true);
     ok->setGeometry(du.Rect(199, 165, 50, 14));
@@ -93,7 +94,7 @@ void CAboutDlg::OnInitDialog() {
     const QString address = AuthorEmail();
     m_btnMail->setText(address);
     m_btnMail->setProperty("link", QStringLiteral("mailto:") + address);
-    m_btnMail->setToolTip(QStringLiteral("Send e-mail to %1").arg(AuthorName()));
+    m_btnMail->setToolTip(tr("Send e-mail to %1").arg(AuthorName()));
     // Sized to its text; the top-left corner stays where it is.
     m_btnMail->resize(m_btnMail->sizeHint());
 }
@@ -111,8 +112,7 @@ void CAboutDlg::ShowAddressToCopy() {
     box.setObjectName(QStringLiteral("mailAddressBox"));
     box.setWindowTitle(QStringLiteral("Orbilite"));
     auto* layout = new QVBoxLayout(&box);
-    layout->addWidget(
-        new QLabel(QStringLiteral("No mail program could be started. Please write to:")));
+    layout->addWidget(new QLabel(tr("No mail program could be started. Please write to:")));
     auto* field = new QLineEdit(address);
     field->setObjectName(QStringLiteral("address"));
     field->setReadOnly(true);
@@ -120,8 +120,7 @@ void CAboutDlg::ShowAddressToCopy() {
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(address) + 24);
     layout->addWidget(field);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    QPushButton* copy =
-        buttons->addButton(QStringLiteral("&Copy Address"), QDialogButtonBox::ActionRole);
+    QPushButton* copy = buttons->addButton(tr("&Copy Address"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("copyAddress"));
     connect(copy, &QPushButton::clicked, &box,
             [address] { QGuiApplication::clipboard()->setText(address); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QPushButton;
@@ -7,6 +8,8 @@ class QPushButton;
 // Names the program and its version, with the rights notice, the funding
 // acknowledgement and a link that starts a mail message to the author.
 class CAboutDlg : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(CAboutDlg)
+
 public:
     explicit CAboutDlg(QWidget* parent);
 

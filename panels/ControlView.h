@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class CColorDisplayCtrl;
 class CLatticeView;
+class CMillerPlaneDlg;
 class CSymbolLabel;
 class QCheckBox;
 class QFont;
@@ -19,6 +22,8 @@ class QRadioButton;
 //
 // The check boxes flip the view's flags, never copy them: both start in step.
 class CControlView : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CControlView)
+
 public:
     explicit CControlView(QWidget* parent = nullptr);
     ~CControlView() override;
@@ -30,10 +35,21 @@ public:
 
     void UpdateClosePackedOptions(int enable);
     void UpdatePlaneControls(int enable);
+    // The swatches of the planes shown, coloured again after the colour scheme
+    // changed the plane materials.
+    void UpdatePlaneSwatches();
     void ApplySiteChoice();
+    // Opens the Miller planes window (MillerPlaneDlg.h), made at its first use, or
+    // brings it to the front; and brings its controls in step with the view.
+    void ShowMillerPlanes();
+    void UpdateMillerControls();
+    CMillerPlaneDlg* MillerPlanes() const { return m_millerDlg; } // null until first opened
 
     // The width of the form in pixels: what the frame keeps for the panel.
     int FormWidth() const;
+    // Places the controls at the panel's font, as at the start; a change of the
+    // font does it by itself.
+    void LayOutControls();
 
     QLabel* m_stcName = nullptr;
     CSymbolLabel* m_stcAngles = nullptr;
@@ -42,6 +58,7 @@ public:
     QCheckBox* m_chkLargeAtoms = nullptr;
     QCheckBox* m_chkHighlight = nullptr;
     QCheckBox* m_chkRods = nullptr;
+    QPushButton* m_btnMiller = nullptr; // opens the Miller planes, on every structure
     QLabel* m_stcShow = nullptr;
     QRadioButton* m_radPlanes = nullptr;
     QRadioButton* m_radSites = nullptr;
@@ -61,6 +78,9 @@ public:
     QFont* m_pSymbolFont = nullptr;
     int m_morePlanes = 1; // planes 2 to 4 may be offered (the cubic packing)
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     CLatticeView* View() const { return m_viewLookup ? m_viewLookup() : nullptr; }
     void BuildControls();
@@ -71,4 +91,6 @@ private:
     void EnableSiteControls(bool enable);
 
     std::function<CLatticeView*()> m_viewLookup;
+    CMillerPlaneDlg* m_millerDlg = nullptr; // a child window of the panel
+    std::vector<QWidget*> m_formControls;   // the form's controls, row by row of its table
 };

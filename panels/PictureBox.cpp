@@ -1,10 +1,12 @@
 #include "PictureBox.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
 
-CPictureBox::CPictureBox(QWidget* parent) : QLabel(QStringLiteral("No image available"), parent) {
+CPictureBox::CPictureBox(QWidget* parent)
+    : QLabel(QCoreApplication::translate("CPictureBox", "No image available"), parent) {
     setAlignment(Qt::AlignCenter);
 }
 

@@ -17,26 +17,26 @@ struct Item {
 };
 
 const Item kItems[] = {
-    {0, "Identification", 7, 7, 46, 8},
+    {0, QT_TRANSLATE_NOOP("CPropsGeneralPage", "Identification"), 7, 7, 46, 8},
     {-1, "", 7, 17, 194, 1},
-    {0, "Name:", 7, 25, 53, 8},
-    {4137, "A", 65, 25, 100, 8},
-    {0, "Lattice:", 7, 35, 53, 8},
-    {4133, "A", 65, 35, 100, 8},
-    {0, "Sites:", 7, 45, 53, 8},
-    {4160, "A", 65, 45, 100, 8},
-    {0, "Structure:", 7, 55, 53, 8},
-    {4135, "A", 65, 55, 100, 8},
-    {0, "Mineral:", 7, 65, 53, 8},
-    {4182, "A", 65, 65, 100, 8},
-    {0, "Atoms", 7, 87, 25, 8},
+    {0, QT_TRANSLATE_NOOP("CPropsGeneralPage", "Name:"), 7, 25, 53, 8},
+    {4137, "A", 65, 25, 128, 8},
+    {0, QT_TRANSLATE_NOOP("CPropsGeneralPage", "Lattice:"), 7, 35, 53, 8},
+    {4133, "A", 65, 35, 128, 8},
+    {0, QT_TRANSLATE_NOOP("CPropsGeneralPage", "Sites:"), 7, 45, 53, 8},
+    {4160, "A", 65, 45, 128, 8},
+    {0, QT_TRANSLATE_NOOP("CPropsGeneralPage", "Structure:"), 7, 55, 53, 8},
+    {4135, "A", 65, 55, 128, 8},
+    {0, QT_TRANSLATE_NOOP("CPropsGeneralPage", "Mineral:"), 7, 65, 53, 8},
+    {4182, "A", 65, 65, 128, 8},
+    {0, QT_TRANSLATE_NOOP("CPropsGeneralPage", "Atoms"), 7, 87, 25, 8},
     {-1, "", 7, 97, 194, 1},
-    {4162, "Lattice:", 7, 105, 53, 8},
+    {4162, QT_TRANSLATE_NOOP("CPropsGeneralPage", "Lattice:"), 7, 105, 53, 8},
     {4154, "A", 65, 105, 32, 8},
-    {0, "radius", 111, 105, 32, 8},
-    {4163, "Site:", 7, 115, 53, 8},
+    {0, QT_TRANSLATE_NOOP("CPropsGeneralPage", "radius"), 111, 105, 32, 8},
+    {4163, QT_TRANSLATE_NOOP("CPropsGeneralPage", "Site:"), 7, 115, 53, 8},
     {4155, "A", 65, 115, 32, 8},
-    {0, "Axes", 7, 137, 21, 8},
+    {0, QT_TRANSLATE_NOOP("CPropsGeneralPage", "Axes"), 7, 137, 21, 8},
     {-1, "", 7, 147, 90, 1},
     {0, "a", 7, 155, 8, 8},
     {4096, "A", 27, 155, 32, 8},
@@ -44,7 +44,7 @@ const Item kItems[] = {
     {4105, "A", 27, 165, 32, 8},
     {0, "c", 7, 175, 8, 8},
     {4107, "A", 27, 175, 32, 8},
-    {0, "Angles", 111, 137, 26, 8},
+    {0, QT_TRANSLATE_NOOP("CPropsGeneralPage", "Angles"), 111, 137, 26, 8},
     {-1, "", 111, 147, 90, 1},
     {4164, "a", 111, 155, 8, 10},
     {4098, "A", 131, 155, 32, 8},
@@ -115,7 +115,7 @@ CPropsGeneralPage::~CPropsGeneralPage() {
 
 QLabel* CPropsGeneralPage::AddText(int id, const char* text, int x, int y, int width, int height) {
     const DialogUnits du(font());
-    auto* label = new QLabel(QString::fromUtf8(text), this);
+    auto* label = new QLabel(tr(text), this);
     // A little room to the right: the layout's widths fit a narrower font.
     label->setGeometry(du.Rect(x, y, width + 8, height + 2));
     for (std::size_t i = 0; i < std::size(kExchange); ++i)

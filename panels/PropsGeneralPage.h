@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -10,6 +11,8 @@ class QLabel;
 // atoms with their radii, and the cell's axes and angles. Filled before the sheet
 // opens, never read back.
 class CPropsGeneralPage : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CPropsGeneralPage)
+
 public:
     CPropsGeneralPage();
     ~CPropsGeneralPage() override;

@@ -32,4 +32,7 @@ void CPropsPicturePage::OnInitDialog() {
     m_image = QImage();
     m_image = LoadPicture(m_strPath);
     m_stcPicture->SetPicture(m_image);
+    // A screen reader hears what the picture shows; without one, the box's own text.
+    const QString shown = m_strCaption.isEmpty() ? tr("Picture") : m_strCaption;
+    m_stcPicture->setAccessibleName(m_image.isNull() ? QString() : shown);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -10,6 +11,8 @@ class QLabel;
 // A page of the Properties sheet that shows one picture file with a caption under
 // it. It loads the picture when it is first shown and keeps it while it lives.
 class CPropsPicturePage : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CPropsPicturePage)
+
 public:
     CPropsPicturePage();
 

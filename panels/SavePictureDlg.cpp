@@ -1,7 +1,10 @@
 #include "SavePictureDlg.h"
 
+#include "InterfaceLanguage.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -19,11 +22,14 @@ const int kResolutions[] = {72, 150, 300, 600};
 
 QString SizeText(int factor, QSize view) {
     if (factor == 0)
-        return QStringLiteral("Custom");
+        return CSavePictureDlg::tr("Custom");
     const QSize s = view * factor;
-    const QString pixels = QStringLiteral("%1 x %2").arg(s.width()).arg(s.height());
-    return factor == 1 ? QStringLiteral("The view's size (%1)").arg(pixels)
-                       : QStringLiteral("%1 times the view (%2)").arg(factor).arg(pixels);
+    const QLocale locale = InterfaceLocale();
+    const QString pixels =
+        CSavePictureDlg::tr("%1 x %2").arg(locale.toString(s.width()), locale.toString(s.height()));
+    return factor == 1
+               ? CSavePictureDlg::tr("The view's size (%1)").arg(pixels)
+               : CSavePictureDlg::tr("%1 times the view (%2)").arg(locale.toString(factor), pixels);
 }
 
 QSpinBox* SideBox(const char* name, int value) {
@@ -31,7 +37,7 @@ QSpinBox* SideBox(const char* name, int value) {
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(1, kMaxPictureSide);
     box->setValue(std::clamp(value, 1, kMaxPictureSide));
-    box->setSuffix(QStringLiteral(" px"));
+    box->setSuffix(CSavePictureDlg::tr(" px"));
     return box;
 }
 
@@ -39,36 +45,40 @@ QSpinBox* SideBox(const char* name, int value) {
 
 CSavePictureDlg::CSavePictureDlg(QWidget* parent, QSize viewPixels)
     : QDialog(parent), m_viewPixels(viewPixels.expandedTo(QSize(1, 1))) {
-    setWindowTitle(QStringLiteral("Save Picture"));
+    setWindowTitle(tr("Save Picture"));
     auto* form = new QFormLayout(this);
 
     m_cmbSize = new QComboBox;
     m_cmbSize->setObjectName(QStringLiteral("pictureSize"));
     for (const int factor : kSizeFactors)
         m_cmbSize->addItem(SizeText(factor, m_viewPixels), factor);
-    form->addRow(QStringLiteral("&Size:"), m_cmbSize);
+    form->addRow(tr("&Size:"), m_cmbSize);
 
     m_spnWidth = SideBox("pictureWidth", m_viewPixels.width());
     m_spnHeight = SideBox("pictureHeight", m_viewPixels.height());
+    // One caption stands for both boxes: a screen reader names each.
+    m_spnWidth->setAccessibleName(QCoreApplication::translate("CSavePictureDlg", "Picture width"));
+    m_spnHeight->setAccessibleName(
+        QCoreApplication::translate("CSavePictureDlg", "Picture height"));
     auto* sides = new QHBoxLayout;
     sides->addWidget(m_spnWidth);
-    sides->addWidget(new QLabel(QStringLiteral("x")));
+    sides->addWidget(new QLabel(tr("x")));
     sides->addWidget(m_spnHeight);
-    form->addRow(QStringLiteral("&Width and height:"), sides);
+    form->addRow(tr("&Width and height:"), sides);
     static_cast<QLabel*>(form->labelForField(sides))->setBuddy(m_spnWidth);
 
-    m_chkTransparent = new QCheckBox(QStringLiteral("&Transparent background (PNG only)"));
+    m_chkTransparent = new QCheckBox(tr("&Transparent background (PNG only)"));
     m_chkTransparent->setObjectName(QStringLiteral("pictureTransparent"));
     form->addRow(m_chkTransparent);
 
     m_cmbResolution = new QComboBox;
     m_cmbResolution->setObjectName(QStringLiteral("pictureResolution"));
     for (const int dpi : kResolutions)
-        m_cmbResolution->addItem(QStringLiteral("%1 dpi").arg(dpi), dpi);
+        m_cmbResolution->addItem(tr("%1 dpi").arg(InterfaceLocale().toString(dpi)), dpi);
     m_cmbResolution->setCurrentIndex(
         int(std::distance(std::begin(kResolutions),
                           std::find(std::begin(kResolutions), std::end(kResolutions), 300))));
-    form->addRow(QStringLiteral("&Resolution:"), m_cmbResolution);
+    form->addRow(tr("&Resolution:"), m_cmbResolution);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
     form->addRow(buttons);

@@ -2,6 +2,7 @@
 
 #include "PictureRender.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QCheckBox;
@@ -13,6 +14,8 @@ class QSpinBox;
 // or four times that, or a width and height of one's own up to 8192 pixels), a
 // transparent background (PNG only), and the resolution written into the file.
 class CSavePictureDlg : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(CSavePictureDlg)
+
 public:
     // viewPixels: the 3D view's size in device pixels.
     CSavePictureDlg(QWidget* parent, QSize viewPixels);

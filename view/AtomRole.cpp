@@ -4,7 +4,14 @@
 #include "Lattice.h"
 #include "LatticeCodes.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The context of the roles' texts in the translations.
+struct AtomRoleTexts {
+    Q_DECLARE_TR_FUNCTIONS(AtomRole)
+};
 
 struct SiteKind {
     int siteType;
@@ -13,10 +20,24 @@ struct SiteKind {
 };
 
 const SiteKind kSiteKinds[] = {
-    {SiteType::Cubic, "cubic site", "C"},
-    {SiteType::Octahedral, "octahedral site", "O"},
-    {SiteType::Tetrahedral, "tetrahedral site", "T"},
+    {SiteType::Cubic, QT_TRANSLATE_NOOP("AtomRole", "cubic site"),
+     QT_TRANSLATE_NOOP("AtomRole", "C")},
+    {SiteType::Octahedral, QT_TRANSLATE_NOOP("AtomRole", "octahedral site"),
+     QT_TRANSLATE_NOOP("AtomRole", "O")},
+    {SiteType::Tetrahedral, QT_TRANSLATE_NOOP("AtomRole", "tetrahedral site"),
+     QT_TRANSLATE_NOOP("AtomRole", "T")},
 };
+
+// The role words of the catalogue's labels that the interface translates.
+const char* const kLabelRoles[] = {QT_TRANSLATE_NOOP("AtomRole", "cation"),
+                                   QT_TRANSLATE_NOOP("AtomRole", "anion")};
+
+QString TranslatedRole(const QString& word) {
+    for (const char* role : kLabelRoles)
+        if (word == QLatin1String(role))
+            return AtomRoleTexts::tr(role);
+    return word;
+}
 
 // The label's word before the element: "Anion (Cl)" gives "anion"; the words
 // that only say which list the atom is in ("Lattice", "Site") give nothing.
@@ -31,10 +52,10 @@ QString RoleWord(const std::wstring& label) {
 AtomRole RoleFrom(const std::wstring& label, const char* role, const char* letter) {
     AtomRole r;
     r.element = QString::fromStdString(ElementOfLabel(label));
-    r.role = RoleWord(label);
+    r.role = TranslatedRole(RoleWord(label));
     if (r.role.isEmpty())
-        r.role = QString::fromLatin1(role);
-    r.letter = QString::fromLatin1(letter);
+        r.role = AtomRoleTexts::tr(role);
+    r.letter = AtomRoleTexts::tr(letter);
     return r;
 }
 
@@ -49,12 +70,14 @@ QString AtomRole::Symbol() const {
 }
 
 AtomRole LatticeAtomRole(const CLattice& lattice) {
-    return RoleFrom(lattice.m_latticeLabel, "lattice point", "L");
+    return RoleFrom(lattice.m_latticeLabel, QT_TRANSLATE_NOOP("AtomRole", "lattice point"),
+                    QT_TRANSLATE_NOOP("AtomRole", "L"));
 }
 
 AtomRole SiteAtomRole(const CLattice& lattice) {
     for (const SiteKind& kind : kSiteKinds)
         if (kind.siteType == lattice.m_siteType)
             return RoleFrom(lattice.m_siteLabel, kind.role, kind.letter);
-    return RoleFrom(lattice.m_siteLabel, "site", "S");
+    return RoleFrom(lattice.m_siteLabel, QT_TRANSLATE_NOOP("AtomRole", "site"),
+                    QT_TRANSLATE_NOOP("AtomRole", "S"));
 }

@@ -9,8 +9,9 @@ class CLattice;
 // "Lattice", or none) and its site type.
 struct AtomRole {
     QString element; // "Cl"; empty where the label names none (the bare lattices, the packings)
-    QString role;    // "anion", "cation", "lattice point", "octahedral site", ...
-    QString letter;  // for an atom without an element: "L", "O", "T", "C"
+    // In the interface's language:
+    QString role;   // "anion", "cation", "lattice point", "octahedral site", ...
+    QString letter; // for an atom without an element: "L", "O", "T", "C"
 
     // "Cl, anion", or the role alone.
     QString Name() const;

@@ -26,15 +26,22 @@ struct AxisStyle {
 };
 const AxisStyle kAxes[3] = {{"a", kPlane1Material}, {"b", kPlane2Material}, {"c", kPlane3Material}};
 
+// The edge that sets the arrows and their letters off the background: dark on
+// the grey and on white, light on black, where a dark one would not show.
+QColor EdgeOn(const float background[3]) {
+    const QColor behind = QColor::fromRgbF(background[0], background[1], background[2]);
+    return TextColourOn(behind) == QColor(Qt::black) ? QColor(30, 30, 30) : QColor(225, 225, 225);
+}
+
 // The triad drawn with its tail at origin, on a painter that smooths.
 void DrawTriad(QPainter& painter, const std::array<TriadArrow, 3>& arrows,
-               const Material* materials, QPointF origin, double length, double unit) {
+               const Material* materials, QColor shade, QPointF origin, double length,
+               double unit) {
     // The arrow farthest from the viewer first, so that nearer ones lie over it.
     int order[3] = {0, 1, 2};
     std::sort(std::begin(order), std::end(order),
               [&](int p, int q) { return arrows[p].towardsViewer < arrows[q].towardsViewer; });
     painter.setFont(OverlayFont(kLabelSize, unit, true));
-    const QColor shade(30, 30, 30);
     for (int axis : order) {
         const TriadArrow& arrow = arrows[axis];
         const QColor colour = ColourOf(materials[kAxes[axis].material]);
@@ -131,8 +138,8 @@ void PaintCellAxes(QPainter& painter, const FrameInput& frame, int frameHeight, 
     {
         QPainter triad(&corner);
         triad.setRenderHint(QPainter::Antialiasing);
-        DrawTriad(triad, *arrows, frame.materials, QPointF(place.origin.x(), side - below),
-                  place.length, unit);
+        DrawTriad(triad, *arrows, frame.materials, EdgeOn(frame.background),
+                  QPointF(place.origin.x(), side - below), place.length, unit);
     }
     painter.drawImage(QPoint(0, frameHeight - side), corner);
 }

@@ -8,14 +8,22 @@
 namespace {
 
 // Lattice atoms of one pass: plane 0 takes every atom on no layer, whatever its
-// family mark; planes 1 to 5 take the marked atoms of that family.
+// family mark; planes 1 to 5 take the marked atoms of that family. An atom on the
+// Miller plane's layer is in none of them: the Miller pass takes it, whatever its
+// close-packed marks.
 void DrawLatticeAtoms(const CLattice& lattice, int plane, const DrawValues& v) {
     for (const CAtom* atom : lattice.m_latticeAtoms) {
         const bool inPass = plane == 0 ? atom->m_planeLayer == 0
                                        : atom->m_plane == plane && atom->m_planeLayer != 0;
-        if (inPass)
+        if (inPass && !atom->m_onMillerPlane)
             atom->Draw(GLU_FILL, v.slices, v.stacks, v.latticeRadius);
     }
+}
+
+void DrawMillerAtoms(const AtomList& atoms, double radius, const DrawValues& v) {
+    for (const CAtom* atom : atoms)
+        if (atom->m_onMillerPlane)
+            atom->Draw(GLU_FILL, v.slices, v.stacks, radius);
 }
 
 void DrawRods(const RodList& rods, const DrawValues& v) {
@@ -41,7 +49,8 @@ void CClassicRenderer::DrawScene(const FrameInput& frame) {
     }
     if (lattice.m_siteType != 0)
         for (const CAtom* atom : lattice.m_siteAtoms)
-            atom->Draw(GLU_FILL, v.slices, v.stacks, v.siteRadius);
+            if (!atom->m_onMillerPlane)
+                atom->Draw(GLU_FILL, v.slices, v.stacks, v.siteRadius);
 
     // Planes 1 to 3 share their materials with the rods along a, b and c.
     const RodList* rods[3] = {&lattice.m_edgeRodsA, &lattice.m_edgeRodsB, &lattice.m_edgeRodsC};
@@ -52,5 +61,11 @@ void CClassicRenderer::DrawScene(const FrameInput& frame) {
             DrawRods(*rods[plane - 1], v);
     }
 
+    UseMaterial(frame.materials[kMillerPlaneMaterial]);
+    DrawMillerAtoms(lattice.m_latticeAtoms, v.latticeRadius, v);
+    if (lattice.m_siteType != 0)
+        DrawMillerAtoms(lattice.m_siteAtoms, v.siteRadius, v);
+
     DrawSiteLines(frame, v);
+    DrawMillerPlane(frame, v);
 }

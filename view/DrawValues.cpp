@@ -9,7 +9,7 @@ DrawValues DeriveDrawValues(const FrameInput& frame) {
     v.highlightRadius = lattice.m_latticeRadius * lattice.m_scale * (frame.largeAtoms ? 1.1 : 0.66);
     v.slices = 16 * (frame.quality + 2);
     v.stacks = 8 * frame.quality + 16;
-    v.rodRadius = frame.multipleCells ? 0.01 : 0.02;
-    v.lineWidth = (frame.multipleCells ? 1.0f : 2.0f) * frame.pixelScale;
+    v.rodRadius = (frame.multipleCells ? 0.01 : 0.02) * frame.lineScale;
+    v.lineWidth = (frame.multipleCells ? 1.0f : 2.0f) * frame.pixelScale * frame.lineScale;
     return v;
 }

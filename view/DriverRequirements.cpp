@@ -1,8 +1,18 @@
 #include "DriverRequirements.h"
 
+#include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QRegularExpression>
+
+namespace {
+
+// The context of the messages' texts in the translations.
+struct DriverRequirements {
+    Q_DECLARE_TR_FUNCTIONS(DriverRequirements)
+};
+
+} // namespace
 
 int GlslVersionNumber(const QString& text) {
     static const QRegularExpression version(QStringLiteral("^\\s*(\\d+)\\.(\\d+)"));
@@ -24,11 +34,11 @@ QStringList DriverProblems(QOpenGLContext& context) {
         return {};
     const QString gl = text(GL_VERSION).section(QLatin1Char(' '), 0, 0);
     const QString offered = glsl.isEmpty()
-                                ? QStringLiteral("no GLSL version it can name")
+                                ? DriverRequirements::tr("no GLSL version it can name")
                                 : QStringLiteral("GLSL ") + glsl.section(QLatin1Char(' '), 0, 0);
-    return {QStringLiteral("wglCreateContext() failed.\n"
-                           "The graphics driver offers OpenGL %1 with %2, and Orbilite needs "
-                           "GLSL 1.20: update the driver, or start Orbilite with "
-                           "LIBGL_ALWAYS_SOFTWARE=1.")
+    return {DriverRequirements::tr("wglCreateContext() failed.\n"
+                                   "The graphics driver offers OpenGL %1 with %2, and Orbilite "
+                                   "needs GLSL 1.20: update the driver, or start Orbilite with "
+                                   "LIBGL_ALWAYS_SOFTWARE=1.")
                 .arg(gl.isEmpty() ? QStringLiteral("?") : gl, offered)};
 }

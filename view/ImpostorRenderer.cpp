@@ -96,18 +96,22 @@ void CImpostorRenderer::CollectSpheres(const FrameInput& frame, const DrawValues
     spheres.reserve(lattice.m_latticeAtoms.GetCount() + lattice.m_siteAtoms.GetCount());
     for (const CAtom* atom : lattice.m_latticeAtoms) {
         // Unmarked atoms take material 0, atoms on plane k material k + 1; a mark
-        // outside 1 to 5 belongs to no pass, as in the classic renderer.
+        // outside 1 to 5 belongs to no pass, as in the classic renderer. The Miller
+        // plane's layer comes before every close-packed mark.
         const bool marked = atom->m_planeLayer != 0;
-        if (marked && (atom->m_plane < 1 || atom->m_plane > 5))
+        if (marked && (atom->m_plane < 1 || atom->m_plane > 5) && !atom->m_onMillerPlane)
             continue;
-        const int material = marked ? atom->m_plane + 1 : kLatticeAtomMaterial;
+        const int material = atom->m_onMillerPlane ? kMillerPlaneMaterial
+                             : marked              ? atom->m_plane + 1
+                                                   : kLatticeAtomMaterial;
         spheres.push_back({float(atom->m_pos.x), float(atom->m_pos.y), float(atom->m_pos.z),
                            float(v.latticeRadius), material});
     }
     if (lattice.m_siteType != 0)
         for (const CAtom* atom : lattice.m_siteAtoms)
             spheres.push_back({float(atom->m_pos.x), float(atom->m_pos.y), float(atom->m_pos.z),
-                               float(v.siteRadius), kSiteAtomMaterial});
+                               float(v.siteRadius),
+                               atom->m_onMillerPlane ? kMillerPlaneMaterial : kSiteAtomMaterial});
     std::sort(spheres.begin(), spheres.end());
     spheres.erase(std::unique(spheres.begin(), spheres.end()), spheres.end());
 }
@@ -299,6 +303,7 @@ void CImpostorRenderer::DrawScene(const FrameInput& frame) {
     SmoothLines(quality.smoothLines);
     DrawSiteLines(frame, v);
     SmoothLines(false);
+    DrawMillerPlane(frame, v);
 }
 
 // Smoothed lines fade at their sides, blended over the scene.

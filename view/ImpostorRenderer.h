@@ -88,7 +88,7 @@ private:
     std::vector<CHiddenSpheres::QuadPart> m_parts;
     std::vector<float> m_corners;
     std::vector<unsigned> m_visibleIndices;
-    int m_visibleStart[8] = {};
+    int m_visibleStart[kMaterialCount + 1] = {};
     bool m_leaveOutHidden = true;
     int m_spheresLeftOut = 0;
     double m_quadAreaKept = 1;

@@ -2,14 +2,18 @@
 
 #include "ClassicRenderer.h"
 #include "Description.h"
+#include "FocusMark.h"
 #include "GraphicsMessages.h"
 #include "ImpostorRenderer.h"
 #include "LatticeSurface.h"
 #include "OpenGLSupport.h"
 #include "Overlays.h"
+#include "PresentationLook.h"
 #include "RendererChoice.h"
 #include "SceneBounds.h"
+#include "ViewAccessibility.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -58,8 +62,13 @@ CLatticeView::CLatticeView(QWidget* parent)
       m_container(QWidget::createWindowContainer(m_surface, this)) {
     ResetRotation();
     std::copy(std::begin(kStartMaterials), std::end(kStartMaterials), m_materials);
-    // Like the window inside it, the view takes no focus: the keys stay with the main window.
+    // The view takes the focus by Tab only: a click leaves it where it was. Its window
+    // never takes it, so the keys stay with the main window's widgets and shortcuts.
+    setFocusPolicy(Qt::TabFocus);
     m_container->setFocusPolicy(Qt::NoFocus);
+    InstallViewAccessibility();
+    setAccessibleDescription(ViewAccessibleDescription());
+    UpdateAccessibleName();
     // Each finished frame asks for the next while the spin is on; nothing runs otherwise.
     connect(m_surface, &QOpenGLWindow::frameSwapped, this, [this] {
         if (m_animating)
@@ -109,6 +118,23 @@ QOpenGLWindow* CLatticeView::Surface() const {
 
 QSurfaceFormat CLatticeView::format() const {
     return m_surface->format();
+}
+
+void CLatticeView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_focusMarked = event->reason() != Qt::MouseFocusReason;
+    Redraw();
+}
+
+void CLatticeView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    Redraw();
+}
+
+// Tells screen readers of the change: setting the name sends it.
+void CLatticeView::UpdateAccessibleName() {
+    setAccessibleName(ViewAccessibleName(*this));
 }
 
 // A native window cannot be empty: with no area the window is taken away (and
@@ -161,6 +187,8 @@ void CLatticeView::SetLattice(const wchar_t* name, const wchar_t* formula,
     d.gamma = gamma;
     BuildLattice(m_lattice, d, m_multipleCells);
     DropPicks(); // a new structure: what was picked is gone
+    RemarkMillerPlane();
+    UpdateAccessibleName();
 }
 
 // The structure on show again, with other site codes, as SetLattice would build it.
@@ -172,6 +200,8 @@ void CLatticeView::Rebuild(int siteType, int siteFill) {
     m_curSiteFill = siteFill;
     BuildLattice(m_lattice, d, m_multipleCells);
     RefindPicks();
+    RemarkMillerPlane();
+    UpdateAccessibleName(); // the block and the sites change the atoms
 }
 
 void CLatticeView::ToggleMultipleCells() {
@@ -286,6 +316,10 @@ void CLatticeView::OnSize(int cx, int cy) {
 void CLatticeView::paintGL() {
     OnDraw();
     PaintOverlaysOn(*m_surface);
+    if (m_focusMarked && hasFocus()) {
+        QPainter painter(m_surface);
+        PaintFocusMark(painter, m_surface->size(), palette().color(QPalette::Highlight));
+    }
 }
 
 // The overlays over the frame just drawn, on the window or the framebuffer bound.
@@ -314,19 +348,24 @@ void CLatticeView::OnDraw() {
 }
 
 FrameInput CLatticeView::CurrentFrame() const {
-    return {m_lattice,
-            m_materials,
-            {m_lightDir[0], m_lightDir[1], m_lightDir[2]},
-            m_quality,
-            m_largeAtoms != 0,
-            m_multipleCells != 0,
-            m_showHighlight != 0,
-            m_showRods != 0,
-            m_showAxes != 0,
-            m_showEdges != 0,
-            m_closePacked != 0,
-            m_curSiteFill != 0,
-            m_camera};
+    FrameInput frame{m_lattice,
+                     m_materials,
+                     {m_lightDir[0], m_lightDir[1], m_lightDir[2]},
+                     m_quality,
+                     m_largeAtoms != 0,
+                     m_multipleCells != 0,
+                     m_showHighlight != 0,
+                     m_showRods != 0,
+                     m_showAxes != 0,
+                     m_showEdges != 0,
+                     m_closePacked != 0,
+                     m_curSiteFill != 0,
+                     m_camera};
+    const std::array<float, 3> background = ViewBackground(*this);
+    std::copy(background.begin(), background.end(), frame.background);
+    frame.lineScale = LineScaleOf(*this);
+    FillMillerPlane(frame.millerPlane);
+    return frame;
 }
 
 void CLatticeView::RenderScene(unsigned int framebuffer) {
@@ -335,7 +374,8 @@ void CLatticeView::RenderScene(unsigned int framebuffer) {
     const bool multisampled = samples > 0 && m_multisample.Begin(pixels, samples);
     m_camera.samples = multisampled ? m_multisample.Samples() : 0;
     // The state the scene starts from, whatever a painter of the overlays left.
-    glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+    const std::array<float, 3> background = ViewBackground(*this);
+    glClearColor(background[0], background[1], background[2], 1.0f);
     glClearDepth(1.0);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);

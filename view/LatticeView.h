@@ -6,6 +6,7 @@
 #include "Material.h"
 #include "MultisampleTarget.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
@@ -46,13 +47,15 @@ enum MouseFlag : unsigned {
 // The option flags are plain public fields: the control panel and the catalogue
 // read and write them directly, and a check box's handler flips its flag.
 class CLatticeView : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CLatticeView)
+
 public:
     explicit CLatticeView(QWidget* parent = nullptr);
     ~CLatticeView() override;
 
     // Hands over a structure: the texts (null is an empty text), the codes, radii and
     // axes in angstrom, angles in degrees. Rebuilds every scene list; draws nothing
-    // and marks no planes.
+    // and marks no close-packed planes (the Miller plane's layer it marks again).
     void SetLattice(const wchar_t* name, const wchar_t* formula, const wchar_t* latticeLabel,
                     const wchar_t* siteLabel, const wchar_t* mineral, const wchar_t* structure,
                     const wchar_t* imageFile, const wchar_t* caption, int system, int centering,
@@ -68,6 +71,33 @@ public:
     void ShowSitesHalfII(int tetrahedral);
     void ShowSitesAll(int tetrahedral);
     void ResetRotation();
+
+    // The Miller plane (LatticeViewMiller.cpp): one layer of any family (hkl), on
+    // every structure, beside the close-packed planes. Every change marks the
+    // atoms on the layer again and tells the Miller hook; so does every rebuild,
+    // and a new structure keeps the indices and whether the plane is shown, with
+    // the layer brought into the new family's range. Each asks for a frame.
+    void ShowMillerPlane(bool shown);
+    // Invalid indices are refused. The layer stays where the new family still
+    // reaches it, else it goes to the nearest layer that meets the cell or block.
+    void SetMillerIndices(MillerIndices indices);
+    // Step through the layers that meet the cell or block, wrapping round at
+    // either end as the close-packed planes do.
+    void PreviousMillerLayer();
+    void NextMillerLayer();
+    // Turns the model the least way that brings the family's normal to point at the
+    // viewer, so that the plane faces the screen; nothing while the plane is off.
+    void ViewAlongMillerNormal();
+    MillerFamily CurrentMillerFamily() const;
+    // The lattice points on the current layer within the cell or block, counted
+    // also while the plane is off.
+    int MillerPointsOnLayer() const { return m_millerPoints; }
+    // Whether the indices are written with four numbers, h k i l: for hexagonal
+    // axes (a = b, 90, 90 and 120 degrees) alone, where i = -(h + k) is defined.
+    bool MillerFourIndex() const;
+    // Told after each of the changes above, so that the controls beside the view follow.
+    using MillerHook = std::function<void()>;
+    void SetMillerHook(MillerHook changed) { m_millerHook = std::move(changed); }
 
     // Camera (LatticeViewCamera.cpp).
     void SetHomeOrientation();
@@ -93,8 +123,15 @@ public:
     // switches that off to see how fast frames can be drawn.
     void SetPacedToRefresh(bool paced) { m_pacedToRefresh = paced; }
 
-    // Runs the Preferences dialog and applies its scheme and quality.
+    // Runs the Preferences dialog and applies its scheme, presentation background
+    // and quality.
     void EditPreferences();
+    // Puts colour scheme 0 to kColorSchemeCount - 1 into the materials (any other
+    // number is ignored) and tells the scheme hook, so that the colours shown
+    // beside the view follow. Draws nothing.
+    void SetColorScheme(int scheme);
+    using SchemeHook = std::function<void()>;
+    void SetSchemeHook(SchemeHook changed) { m_schemeHook = std::move(changed); }
     // Shows the Properties sheet of the structure on show, through the Properties hook.
     void ShowProperties();
 
@@ -224,7 +261,8 @@ public:
     int m_showEdges = 0;
     Material m_materials[kMaterialCount];
     int m_colorScheme = 0;
-    int m_quality = 5; // 1 to 10
+    int m_presentationBackground = 0; // 0 white, 1 black: the presentation mode's background
+    int m_quality = 5;                // 1 to 10
     int m_animating = 0;
     double m_lastDrawSeconds = 0.0;
     double m_lastSpinSeconds = 0.0; // the real time the last spin step stood for
@@ -233,12 +271,19 @@ public:
     int m_planeShown[4] = {0, 0, 0, 0};
     int m_planeLayer[4] = {1, 1, 1, 1};
     int m_closePacked = 0;
+    // Set through the Miller operations above, which mark and clip anew.
+    int m_millerShown = 0;
+    MillerIndices m_miller;
+    int m_millerLayer = 0;
     // Drawn over the picture (ReadingOverlays.h): the key to the colours, the
     // triad of the cell axes and the atoms' symbols. The key is on at start: it
     // answers a student's first question, which colour is which atom.
     int m_showLegend = 1;
     int m_showCellAxes = 0;
     int m_showAtomLabels = 0;
+    // Presentation mode (the main window's View command): the look of
+    // PresentationLook.h, for a projector.
+    int m_presentation = 0;
 
 protected:
     // The GL steps, as its window calls them: the context is current, except
@@ -252,6 +297,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Tab gives the view the focus; its window shows the focus mark meanwhile
+    // (FocusMark.h). A focus the window hands back when it is active again keeps
+    // the mark as it was, so the view that has the focus at start shows none.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class CLatticeSurface; // calls the GL steps below and passes the mouse on
@@ -274,6 +324,11 @@ private:
     void DropPicks();               // without asking for a frame
     void RefindPicks();             // after a rebuild: the same atoms by their places, or none
     void PicksChanged();
+    // Marks the Miller layer's atoms (or clears them) and clips its polygon, with
+    // the layer brought into range, then tells the Miller hook (LatticeViewMiller.cpp).
+    void RemarkMillerPlane();
+    void FillMillerPlane(FrameMillerPlane& plane) const; // what a frame draws of it
+    void UpdateAccessibleName(); // after what the name tells has changed (ViewAccessibility.h)
 
     CLatticeSurface* m_surface; // owned by the container
     QWidget* m_container;       // a child of the view, filling it
@@ -285,10 +340,15 @@ private:
     QTimer m_paceTimer;               // holds the next spin frame back to the refresh
     bool m_hasContext = false;
     bool m_pacedToRefresh = true;
+    bool m_focusMarked = false; // the focus came from the keyboard
     std::function<CControlView*()> m_controlPanelLookup;
     EntryHook m_entryHook;
     PropertiesHook m_propertiesHook;
     MeasurementHook m_measurementHook;
+    SchemeHook m_schemeHook;
+    MillerHook m_millerHook;
+    std::vector<CPos> m_millerPolygon; // the shown layer's section, as the last marking clipped it
+    int m_millerPoints = 0;
     // A pick, and where its atom is as fractions of the first cell: the block's
     // lists and the site lists are built anew, and the place finds it again.
     struct Pick {

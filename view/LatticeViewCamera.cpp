@@ -145,6 +145,7 @@ bool CLatticeView::OnMouseWheel(unsigned /*flags*/, short zDelta, QPoint /*point
 
 void CLatticeView::StartAnimation() {
     m_animating = 1;
+    UpdateAccessibleName();
     AdvanceSpin(); // asks for the first frame, as an idle pass would
 }
 
@@ -152,6 +153,7 @@ void CLatticeView::StopAnimation() {
     m_animating = 0;
     m_spinClock.invalidate();
     m_paceTimer.stop();
+    UpdateAccessibleName();
 }
 
 void CLatticeView::AdvanceSpin() {

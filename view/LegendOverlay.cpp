@@ -2,9 +2,11 @@
 
 #include "AtomRole.h"
 #include "FrameInput.h"
+#include "MillerPlaneName.h"
 #include "OverlayStyle.h"
 #include "RenderSteps.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -13,6 +15,11 @@
 #include <cmath>
 
 namespace {
+
+// The context of the legend's texts in the translations.
+struct LegendTexts {
+    Q_DECLARE_TR_FUNCTIONS(LegendOverlay)
+};
 
 // Sizes in logical pixels of the view.
 constexpr double kMargin = 8;     // from the corner of the picture
@@ -134,9 +141,12 @@ std::vector<LegendEntry> LegendEntries(const FrameInput& frame) {
     const Material* materials = frame.materials;
     std::vector<LegendEntry> entries;
 
+    // The atoms on the Miller plane's layer are drawn in its colour, whatever else marks them.
     bool unmarked = false;
     int layerOf[6] = {0, 0, 0, 0, 0, 0}; // by plane mark 1 to 5: the layer shown, 0 none
     for (const CAtom* atom : lattice.m_latticeAtoms) {
+        if (atom->m_onMillerPlane)
+            continue;
         if (atom->m_planeLayer == 0)
             unmarked = true;
         else if (atom->m_plane >= 1 && atom->m_plane <= 5)
@@ -144,29 +154,36 @@ std::vector<LegendEntry> LegendEntries(const FrameInput& frame) {
     }
     if (unmarked)
         entries.push_back(Sphere(materials[kLatticeAtomMaterial], LatticeAtomRole(lattice).Name()));
-    if (lattice.m_siteType != 0 && !lattice.m_siteAtoms.IsEmpty())
+    const bool siteAtomsOffThePlane =
+        std::any_of(lattice.m_siteAtoms.begin(), lattice.m_siteAtoms.end(),
+                    [](const CAtom* atom) { return !atom->m_onMillerPlane; });
+    if (lattice.m_siteType != 0 && siteAtomsOffThePlane)
         entries.push_back(Sphere(materials[kSiteAtomMaterial], SiteAtomRole(lattice).Name()));
     for (int plane = 1; plane <= 4; ++plane)
         if (layerOf[plane])
             entries.push_back(
                 Sphere(materials[kPlane1Material + plane - 1],
-                       QStringLiteral("plane %1 (layer %2)").arg(plane).arg(layerOf[plane])));
+                       LegendTexts::tr("plane %1 (layer %2)").arg(plane).arg(layerOf[plane])));
     if (layerOf[5])
         entries.push_back(
-            Sphere(materials[kManyPlanesMaterial], QStringLiteral("on two or more planes")));
+            Sphere(materials[kManyPlanesMaterial], LegendTexts::tr("on two or more planes")));
+    if (const FrameMillerPlane& miller = frame.millerPlane; miller.shown)
+        entries.push_back(Sphere(materials[kMillerPlaneMaterial],
+                                 LegendTexts::tr("%1 plane, layer %2")
+                                     .arg(MillerPlaneName(miller.indices, miller.fourIndex))
+                                     .arg(miller.layer)));
     if (frame.showHighlight && !lattice.m_latticeAtoms.IsEmpty())
         entries.push_back({LegendEntry::Swatch::Ring, ColourOf(materials[kSiteAtomMaterial]),
-                           QStringLiteral("highlight (origin corner)")});
+                           LegendTexts::tr("highlight (origin corner)")});
     // As DrawSiteLines draws them.
     if (frame.sitesFilled && frame.closePacked) {
-        const QString polyhedron =
-            lattice.m_siteType == 2 ? QStringLiteral("octahedron") : QStringLiteral("tetrahedron");
+        const QString edges = lattice.m_siteType == 2 ? LegendTexts::tr("octahedron edges")
+                                                      : LegendTexts::tr("tetrahedron edges");
         if (frame.showAxes && !lattice.m_siteAxes.IsEmpty())
             entries.push_back({LegendEntry::Swatch::Line, ColourOfRgb(kSiteAxisColour),
-                               QStringLiteral("site axes")});
+                               LegendTexts::tr("site axes")});
         if (frame.showEdges && !lattice.m_siteEdges.IsEmpty())
-            entries.push_back({LegendEntry::Swatch::Line, ColourOfRgb(kSiteEdgeColour),
-                               polyhedron + QStringLiteral(" edges")});
+            entries.push_back({LegendEntry::Swatch::Line, ColourOfRgb(kSiteEdgeColour), edges});
     }
     return entries;
 }

@@ -26,7 +26,8 @@ struct LegendEntry {
 
 // A row for each kind of object the frame draws, in the order the renderers
 // draw them: the lattice atoms on no shown plane, the site atoms, the atoms of
-// each shown plane's layer, those on two or more, the highlight, the site axes
+// each shown plane's layer, those on two or more, the Miller plane with the
+// atoms on its layer ("(1 1 1) plane, layer 1"), the highlight, the site axes
 // and the polyhedron edges. The cell edges are the cell axes' to explain.
 std::vector<LegendEntry> LegendEntries(const FrameInput& frame);
 

@@ -2,8 +2,18 @@
 
 #include "DriverRequirements.h"
 
+#include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+
+namespace {
+
+// The context of the messages' texts in the translations.
+struct OpenGLSupport {
+    Q_DECLARE_TR_FUNCTIONS(OpenGLSupport)
+};
+
+} // namespace
 
 QSurfaceFormat LatticeSurfaceFormat() {
     QSurfaceFormat format;
@@ -19,16 +29,16 @@ QSurfaceFormat LatticeSurfaceFormat() {
 
 QStringList ContextProblems(const QOpenGLContext* context, bool madeCurrent) {
     if (!context || !context->isValid())
-        return {QStringLiteral("wglCreateContext() failed.\n"
-                               "OpenGL could not be started on this display: try a local "
-                               "session, or start Orbilite with LIBGL_ALWAYS_SOFTWARE=1.")};
+        return {OpenGLSupport::tr("wglCreateContext() failed.\n"
+                                  "OpenGL could not be started on this display: try a local "
+                                  "session, or start Orbilite with LIBGL_ALWAYS_SOFTWARE=1.")};
     const QSurfaceFormat format = context->format();
     if (context->isOpenGLES() || format.profile() == QSurfaceFormat::CoreProfile ||
         format.depthBufferSize() <= 0)
-        return {QStringLiteral("ChoosePixelFormat() failed."),
-                QStringLiteral("InitPixelFormat() failed.")};
+        return {OpenGLSupport::tr("ChoosePixelFormat() failed."),
+                OpenGLSupport::tr("InitPixelFormat() failed.")};
     if (!madeCurrent)
-        return {QStringLiteral("wglMakeCurrent() failed.")};
+        return {OpenGLSupport::tr("wglMakeCurrent() failed.")};
     return {};
 }
 

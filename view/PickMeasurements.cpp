@@ -2,8 +2,11 @@
 
 #include "AtomRole.h"
 #include "ElementLabel.h"
+#include "InterfaceLanguage.h"
 #include "Lattice.h"
+#include "ModelTexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -40,15 +43,26 @@ std::array<double, 3> CellCartesianOf(const CLattice& lattice, int multiple, con
     return {model.x / factor + centre.x, model.y / factor + centre.y, model.z / factor + centre.z};
 }
 
+// The context of the measurements' texts in the translations.
+struct PickMeasurements {
+    Q_DECLARE_TR_FUNCTIONS(PickMeasurements)
+};
+
+// A number with the interface's decimal sign ("0.25", "0,25" in German).
+QString Number(double value, int places) {
+    return InterfaceLocale().toString(value, 'f', places);
+}
+
 QString Decimal(double value, int places) {
-    QString text = QString::number(value, 'f', places);
-    if (text.contains(QLatin1Char('.'))) {
+    const QLocale locale = InterfaceLocale();
+    QString text = locale.toString(value, 'f', places);
+    if (text.contains(locale.decimalPoint())) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
+        if (text.endsWith(locale.decimalPoint()))
+            text.chop(locale.decimalPoint().size());
     }
-    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+    return text == locale.negativeSign() + QLatin1Char('0') ? QStringLiteral("0") : text;
 }
 
 // "Na (cation)", "C (tetrahedral site)"; "lattice point" where no element is named.
@@ -58,7 +72,7 @@ QString NameOf(const AtomRole& role) {
 }
 
 QString PlaceOf(const PickMeasurement::Atom& atom) {
-    return QStringLiteral("%1 at %2, %3, %4")
+    return PickMeasurements::tr("%1 at %2, %3, %4")
         .arg(atom.name, FractionText(atom.fractions[0]), FractionText(atom.fractions[1]),
              FractionText(atom.fractions[2]));
 }
@@ -135,27 +149,27 @@ QString FractionText(double value) {
 }
 
 QString LengthText(const PickMeasurement& measurement, double length) {
-    return QString::number(length, 'f', 4) +
+    return Number(length, 4) +
            (measurement.angstrom ? QStringLiteral(" \u00C5") : QStringLiteral(" a"));
 }
 
 QString AngleText(double degrees) {
-    return QString::number(degrees, 'f', 2) + QStringLiteral("\u00B0");
+    return Number(degrees, 2) + QStringLiteral("\u00B0");
 }
 
 QString StatusTextOf(const PickMeasurement& m) {
     switch (m.atoms.size()) {
     case 1:
-        return Capitalised(QStringLiteral("%1, radius %2")
+        return Capitalised(PickMeasurements::tr("%1, radius %2")
                                .arg(PlaceOf(m.atoms[0]), Decimal(m.atoms[0].radius, 4) +
                                                              (m.angstrom ? QStringLiteral(" \u00C5")
                                                                          : QStringLiteral(" a"))));
     case 2:
         return Capitalised(
-            QStringLiteral("%1 to %2: %3")
+            PickMeasurements::tr("%1 to %2: %3")
                 .arg(PlaceOf(m.atoms[0]), PlaceOf(m.atoms[1]), LengthText(m, m.distances[0])));
     case 3:
-        return QStringLiteral("Angle at %1 between %2 and %3: %4")
+        return PickMeasurements::tr("Angle at %1 between %2 and %3: %4")
             .arg(PlaceOf(m.atoms[1]), PlaceOf(m.atoms[0]), PlaceOf(m.atoms[2]), AngleText(m.angle));
     default:
         return {};
@@ -167,26 +181,25 @@ QString ClipboardTextOf(const PickMeasurement& m, const CLattice& lattice, int m
         return {};
     const QString unit = m.angstrom ? QStringLiteral("\u00C5") : QStringLiteral("a");
     QStringList lines;
-    lines << QStringLiteral("%1, %2; fractions of the first cell, positions in %3")
-                 .arg(QString::fromStdWString(lattice.m_name),
-                      multiple ? QStringLiteral("block of 2 x 2 x 2 cells")
-                               : QStringLiteral("one cell"),
-                      m.angstrom ? QStringLiteral("\u00E5ngstr\u00F6m")
-                                 : QStringLiteral("units of a"));
+    lines << PickMeasurements::tr("%1, %2; fractions of the first cell, positions in %3")
+                 .arg(CatalogueText(lattice.m_name),
+                      multiple ? PickMeasurements::tr("block of 2 x 2 x 2 cells")
+                               : PickMeasurements::tr("one cell"),
+                      m.angstrom ? PickMeasurements::tr("\u00E5ngstr\u00F6m")
+                                 : PickMeasurements::tr("units of a"));
     for (std::size_t i = 0; i < m.atoms.size(); ++i) {
         const PickMeasurement::Atom& a = m.atoms[i];
-        lines << QStringLiteral("Atom %1: %2 (%3, %4, %5 %6), radius %7 %6")
+        lines << PickMeasurements::tr("Atom %1: %2 (%3, %4, %5 %6), radius %7 %6")
                      .arg(i + 1)
-                     .arg(PlaceOf(a), QString::number(a.cartesian[0], 'f', 4),
-                          QString::number(a.cartesian[1], 'f', 4),
-                          QString::number(a.cartesian[2], 'f', 4), unit, Decimal(a.radius, 4));
+                     .arg(PlaceOf(a), Number(a.cartesian[0], 4), Number(a.cartesian[1], 4),
+                          Number(a.cartesian[2], 4), unit, Decimal(a.radius, 4));
     }
     for (std::size_t i = 0; i < m.distances.size(); ++i)
-        lines << QStringLiteral("Distance %1-%2: %3")
+        lines << PickMeasurements::tr("Distance %1-%2: %3")
                      .arg(i + 1)
                      .arg(i + 2)
                      .arg(LengthText(m, m.distances[i]));
     if (m.atoms.size() == 3)
-        lines << QStringLiteral("Angle 1-2-3 (at atom 2): %1").arg(AngleText(m.angle));
+        lines << PickMeasurements::tr("Angle 1-2-3 (at atom 2): %1").arg(AngleText(m.angle));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -1,11 +1,17 @@
 #include "PictureFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
 
 namespace {
+
+// The context of the messages' texts in the translations.
+struct PictureFile {
+    Q_DECLARE_TR_FUNCTIONS(PictureFile)
+};
 
 const char* FormatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -30,7 +36,7 @@ bool PictureFileKeepsAlpha(const QString& path) {
 QString WritePictureFile(const QImage& image, const QString& path) {
     const char* format = FormatOf(path);
     if (!format)
-        return QStringLiteral("%1: a picture file name ends in .png, .jpg or .jpeg").arg(path);
+        return PictureFile::tr("%1: a picture file name ends in .png, .jpg or .jpeg").arg(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("%1: %2").arg(path, file.errorString());

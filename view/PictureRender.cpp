@@ -9,6 +9,7 @@
 #include "RendererChoice.h"
 #include "SceneBounds.h"
 
+#include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -21,6 +22,11 @@
 #include <memory>
 
 namespace {
+
+// The context of the messages' texts in the translations.
+struct PictureRender {
+    Q_DECLARE_TR_FUNCTIONS(PictureRender)
+};
 
 constexpr double kViewFieldOfView = 10; // degrees, as the view's projection has it
 constexpr double kPi = 3.14159265358979323846;
@@ -47,8 +53,8 @@ std::unique_ptr<CSceneRenderer> MakeRenderer(const CLatticeView& view) {
 }
 
 QString TooLarge(QSize pixels) {
-    return QStringLiteral("The graphics driver cannot draw a picture of %1 x %2 pixels. "
-                          "Choose a smaller size.")
+    return PictureRender::tr("The graphics driver cannot draw a picture of %1 x %2 pixels. "
+                             "Choose a smaller size.")
         .arg(pixels.width())
         .arg(pixels.height());
 }
@@ -72,13 +78,14 @@ PictureResult Draw(const CLatticeView& view, const PictureRequest& request) {
     const double aspect = double(pixels.width()) / pixels.height();
     const double fieldOfView = PictureFieldOfView(viewAspect, aspect);
 
+    FrameInput frame = view.CurrentFrame();
+    // The view's background; transparent black stays premultiplied.
     const float alpha = request.transparent ? 0.0f : 1.0f;
-    const float grey = request.transparent ? 0.0f : 0.5f; // transparent black stays premultiplied
-    glClearColor(grey, grey, grey, alpha);
+    const float* background = frame.background;
+    glClearColor(background[0] * alpha, background[1] * alpha, background[2] * alpha, alpha);
     glClearDepth(1.0);
     glEnable(GL_DEPTH_TEST);
 
-    FrameInput frame = view.CurrentFrame();
     glViewport(0, 0, pixels.width(), pixels.height());
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -142,7 +149,7 @@ PictureResult RenderPicture(const CLatticeView& view, const PictureRequest& requ
     if (pixels.width() < 1 || pixels.height() < 1 || pixels.width() > kMaxPictureSide ||
         pixels.height() > kMaxPictureSide)
         return {{},
-                QStringLiteral("A picture is from 1 to %1 pixels wide and high, not %2 x %3.")
+                PictureRender::tr("A picture is from 1 to %1 pixels wide and high, not %2 x %3.")
                     .arg(kMaxPictureSide)
                     .arg(pixels.width())
                     .arg(pixels.height())};
@@ -152,7 +159,7 @@ PictureResult RenderPicture(const CLatticeView& view, const PictureRequest& requ
     surface.setFormat(LatticeSurfaceFormat());
     surface.create();
     if (!context.create() || !surface.isValid() || !context.makeCurrent(&surface))
-        return {{}, QStringLiteral("OpenGL could not be started to draw the picture.")};
+        return {{}, PictureRender::tr("OpenGL could not be started to draw the picture.")};
     PictureResult result = Draw(view, request);
     context.doneCurrent();
     if (!result.image.isNull() && request.dotsPerInch > 0) {

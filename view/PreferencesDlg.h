@@ -1,16 +1,21 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QButtonGroup;
 class QSlider;
 
-// Chooses the colour scheme (0 to 5) and the rendering quality (1 to 10).
+// Chooses the colour scheme (0 to kColorSchemeCount - 1), the background of
+// presentation mode (0 white, 1 black) and the rendering quality (1 to 10).
 class CPreferencesDlg : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(CPreferencesDlg)
+
 public:
     explicit CPreferencesDlg(QWidget* parent = nullptr);
 
     int m_nScheme = 0;
+    int m_nBackground = 0;
     QSlider* m_slider = nullptr;
     int m_nMinQuality = 1;
     int m_nMaxQuality = 10;
@@ -25,4 +30,5 @@ protected:
 
 private:
     QButtonGroup* m_schemes = nullptr;
+    QButtonGroup* m_backgrounds = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "LegendOverlay.h"
 #include "OverlayStyle.h"
 #include "Overlays.h"
+#include "PresentationLook.h"
 
 #include <QPainter>
 
@@ -16,11 +17,13 @@ bool HasReadingOverlays(const CLatticeView& view) {
 void PaintReadingOverlays(QPainter& painter, const CLatticeView& view,
                           const OverlayFrame& overlay) {
     const double unit = OverlayUnit(view, overlay);
+    // The keys to the picture grow in presentation mode; the labels stay on their atoms' scale.
+    const double keyUnit = unit * KeyOverlayScaleOf(view);
     const int height = overlay.pixels.height();
     if (view.m_showAtomLabels)
         PaintAtomLabels(painter, overlay.frame, height, unit);
     if (view.m_showCellAxes)
-        PaintCellAxes(painter, overlay.frame, height, unit);
+        PaintCellAxes(painter, overlay.frame, height, keyUnit);
     if (view.m_showLegend)
-        PaintLegend(painter, overlay.frame, unit);
+        PaintLegend(painter, overlay.frame, keyUnit);
 }

@@ -2,6 +2,9 @@
 
 #include "SceneRenderer.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
 #include <GL/gl.h>
 
 namespace {
@@ -52,4 +55,35 @@ void DrawSiteLines(const FrameInput& frame, const DrawValues& v) {
         DrawLines(frame.lattice.m_siteAxes, kSiteAxisColour, v.lineWidth);
     if (frame.showEdges)
         DrawLines(frame.lattice.m_siteEdges, kSiteEdgeColour, v.lineWidth);
+}
+
+void DrawMillerPlane(const FrameInput& frame, const DrawValues& v) {
+    const FrameMillerPlane& plane = frame.millerPlane;
+    if (!plane.shown || plane.cornerCount < 3)
+        return;
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    // A transparent picture's background takes the plane's part as its alpha.
+    QOpenGLContext::currentContext()->functions()->glBlendFuncSeparate(
+        GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4fv(plane.colour);
+    glBegin(GL_POLYGON);
+    for (int i = 0; i < plane.cornerCount; ++i) {
+        const CPos& p = plane.corners[size_t(i)];
+        glVertex3d(p.x, p.y, p.z);
+    }
+    glEnd();
+    glColor4f(plane.colour[0], plane.colour[1], plane.colour[2], 1.0f);
+    glLineWidth(v.lineWidth);
+    glBegin(GL_LINE_LOOP);
+    for (int i = 0; i < plane.cornerCount; ++i) {
+        const CPos& p = plane.corners[size_t(i)];
+        glVertex3d(p.x, p.y, p.z);
+    }
+    glEnd();
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }

@@ -22,3 +22,9 @@ constexpr float kSiteEdgeColour[3] = {1, 1, 0};
 // Turns the lighting off and draws the site axes (cyan) and polyhedron edges
 // (yellow) unlit, only for a close packing with sites on show and the flags set.
 void DrawSiteLines(const FrameInput& frame, const DrawValues& v);
+
+// Draws the frame's Miller plane, where shown, as a translucent polygon over what
+// is drawn so far, then its outline in the full colour: unlit, both faces, blended,
+// depth-tested against the scene but writing no depth, so that every atom and rod
+// behind it shows through it. Both renderers draw it last, after the opaque scene.
+void DrawMillerPlane(const FrameInput& frame, const DrawValues& v);

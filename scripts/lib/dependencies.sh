@@ -2,18 +2,22 @@
 # and the installer of those that are missing. Sourced by the scripts in scripts/.
 
 # What the program needs at run time beyond the libraries it links: the SVG
-# icons, software OpenGL, a Wayland session, and the launcher of the help
-# document and the mail link. The package's Depends and Recommends name these.
+# icons, software OpenGL, a Wayland session, the launcher of the help
+# document and the mail link, and Qt's own translations (the standard buttons
+# and the file dialog in the interface's language). The package's Depends and
+# Recommends name these.
 ORBILITE_RUNTIME_PACKAGES=(
-    libqt6svg6 libgl1-mesa-dri qt6-wayland xdg-utils
+    libqt6svg6 libgl1-mesa-dri qt6-wayland xdg-utils qt6-translations-l10n
 )
 
 # To build the program and run it from the build tree (scripts/run). The
 # pictures of the Properties sheet are drawn at build time in DejaVu Sans, whose
-# bold and oblique faces are in fonts-dejavu-extra.
+# bold and oblique faces are in fonts-dejavu-extra. lrelease compiles the
+# translations at build time: qt6-l10n-tools has it, and qt6-tools-dev the CMake
+# package (Qt6LinguistTools) that finds it.
 ORBILITE_BUILD_PACKAGES=(
     g++ cmake ninja-build
-    qt6-base-dev libqt6opengl6-dev
+    qt6-base-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools
     libgl-dev libglu1-mesa-dev
     fonts-dejavu-core fonts-dejavu-extra
     "${ORBILITE_RUNTIME_PACKAGES[@]}"

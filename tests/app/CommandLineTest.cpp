@@ -89,8 +89,8 @@ TEST(CommandLineTest, EachFormPrintsAndEndsAsItShould) {
          nullptr,
          "^orbilite: --orientation takes home, vertex, vertex-forward or edge, not Edge\n$"},
         {{"--orientation"}, 2, nullptr, "^orbilite: missing value after '--orientation' "},
-        {{"--scheme=0"}, 2, nullptr, "^orbilite: --scheme takes a number from 1 to 6, not 0\n$"},
-        {{"--scheme", "2.5"}, 2, nullptr, "takes a number from 1 to 6, not 2.5\n$"},
+        {{"--scheme=0"}, 2, nullptr, "^orbilite: --scheme takes a number from 1 to 7, not 0\n$"},
+        {{"--scheme", "2.5"}, 2, nullptr, "takes a number from 1 to 7, not 2.5\n$"},
         {{"--quality=11"},
          2,
          nullptr,
@@ -179,7 +179,7 @@ TEST(CommandLineTest, StructureAndWindowOptionsFillTheRequest) {
          32777,
          1,
          10},
-        {{"--scheme", "6", "--quality", "1"}, nullptr, false, {}, 6, 1},
+        {{"--scheme", "7", "--quality", "1"}, nullptr, false, {}, 7, 1},
         {{"--scheme=2", "--scheme=3"}, nullptr, false, {}, 3, {}}, // the last one counts
         {{"-platform", "offscreen", "Gold", "-block"}, "LoadGold", true, {}, {}, {}},
     };

@@ -3,9 +3,12 @@
 #include "AppFixture.h"
 
 #include "ColorDisplayCtrl.h"
+#include "LegendOverlay.h"
+#include "ModalDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QOpenGLWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -201,6 +204,68 @@ TEST_F(ControlPanelTest, PlaneBoxesColourTheirSwatches) {
     const QImage off = Panel().m_swatch[2]->grab().toImage();
     EXPECT_EQ(off.pixelColor(0, 0), Face());
     EXPECT_EQ(off.pixelColor(off.width() / 2, off.height() / 2), Face());
+}
+
+namespace {
+
+// Chooses a colour scheme in the Preferences dialog, opened by its command, and
+// presses OK; false when no dialog opened or it had no such scheme.
+bool ChooseScheme(CMainFrame& frame, int scheme) {
+    bool chosen = false;
+    const bool shown =
+        ActOnModalOpenedBy([&] { frame.Action(32771)->trigger(); }, // Preferences
+                           [&](QDialog& dialog) {
+                               auto* radio = dialog.findChild<QRadioButton*>(
+                                   QStringLiteral("m_radScheme%1").arg(scheme));
+                               auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("IDOK"));
+                               if (!radio || !ok)
+                                   return;
+                               radio->click();
+                               ok->click();
+                               chosen = true;
+                           });
+    return shown && chosen;
+}
+
+} // namespace
+
+// The plane swatches and the legend show the plane colours of the scheme
+// chosen in Preferences: the swatches of the planes on at once, a plane switched
+// on later in the scheme's colour, and the start colours again with the first
+// scheme.
+TEST_F(ControlPanelTest, SwatchesAndLegendFollowTheSchemesPlaneColours) {
+    const QColor okabeIto[5] = {QColor(), QColor(0xD5, 0x5E, 0x00), QColor(0x00, 0x9E, 0x73),
+                                QColor(0x00, 0x72, 0xB2), QColor(0xF0, 0xE4, 0x42)};
+    Trigger(QStringLiteral("LoadClosePackedCubic"));
+    Click(Panel().m_chkPlane[2]);
+    Click(Panel().m_chkPlane[3]);
+    auto legendCount = [this](QColor c) {
+        const QImage frame = View().grabFramebuffer();
+        const QRect box =
+            LegendRect(LegendEntries(View().CurrentFrame()), View().devicePixelRatioF());
+        return CountExact(frame.copy(box), c, 2);
+    };
+    struct Step {
+        int scheme;
+        const QColor* colours;
+    };
+    for (const Step step : {Step{kColourBlindSafeScheme, okabeIto}, Step{0, kPlaneColours}}) {
+        SCOPED_TRACE(testing::Message() << "scheme " << step.scheme);
+        ASSERT_TRUE(ChooseScheme(*Frame(), step.scheme));
+        ASSERT_EQ(View().m_colorScheme, step.scheme);
+        for (int i = 1; i <= 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Panel().m_swatch[i]->m_color, step.colours[i]);
+            const QImage swatch = Panel().m_swatch[i]->grab().toImage();
+            EXPECT_EQ(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), step.colours[i]);
+            EXPECT_GT(legendCount(step.colours[i]), 10);
+        }
+        EXPECT_EQ(Panel().m_swatch[4]->m_color, Face());
+        Click(Panel().m_chkPlane[4]);
+        EXPECT_EQ(Panel().m_swatch[4]->m_color, step.colours[4]);
+        EXPECT_GT(legendCount(step.colours[4]), 10);
+        Click(Panel().m_chkPlane[4]);
+    }
 }
 
 // The "<" and ">" of each row step that plane's layer (one cubic cell: 1 to 4).

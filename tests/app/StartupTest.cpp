@@ -106,7 +106,8 @@ TEST_F(StartupTest, PanelStartsInStepWithTheView) {
     EXPECT_EQ(panel.m_morePlanes, 1);
 }
 
-// Every control of the form is found by its member name, with its text.
+// Every control of the form is found by its member name, with its text (the
+// radio buttons' with their mnemonics).
 TEST_F(StartupTest, ControlsCarryTheirNamesAndTexts) {
     const struct {
         const char* name;
@@ -117,8 +118,8 @@ TEST_F(StartupTest, ControlsCarryTheirNamesAndTexts) {
         {"m_chkHighlight", "Show highlight"},
         {"m_chkRods", "Show rods"},
         {"m_stcShow", "Show:"},
-        {"m_radPlanes", "Lattice planes"},
-        {"m_radSites", "Interstitial sites"},
+        {"m_radPlanes", "Lattice pla&nes"},
+        {"m_radSites", "&Interstitial sites"},
         {"m_chkPlane1", "Plane 1"},
         {"m_chkPlane2", "Plane 2"},
         {"m_chkPlane3", "Plane 3"},
@@ -126,8 +127,8 @@ TEST_F(StartupTest, ControlsCarryTheirNamesAndTexts) {
         {"m_btnPrev1", "<"},
         {"m_btnNext4", ">"},
         {"m_stcSites", "Interstitial sites:"},
-        {"m_radTetrahedral", "Tetrahedral"},
-        {"m_radOctahedral", "Octahedral"},
+        {"m_radTetrahedral", "&Tetrahedral"},
+        {"m_radOctahedral", "&Octahedral"},
         {"m_chkHalfI", "Show half I"},
         {"m_chkHalfII", "Show half II"},
         {"m_chkAxes", "Show axes"},

@@ -18,6 +18,12 @@ int main(int argc, char** argv) {
     if (!config.isValid())
         return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    // The tests read the program's English texts, whatever the language of the
+    // system they run on; the entry that starts the program in German sets its own.
+    if (!qEnvironmentVariableIsSet("ORBILITE_EXPECT_LANGUAGE")) {
+        qputenv("LANGUAGE", "");
+        qputenv("LC_ALL", "C.UTF-8");
+    }
     COrbiliteApp app(argc, argv);
     // The tests close and reopen the main window; the last one closed ends nothing.
     app.setQuitOnLastWindowClosed(false);

@@ -25,7 +25,9 @@ id=org.northvale.Orbilite
 for file in bin/orbilite bin/orbilite-scene; do
     [ -x "$prefix/$file" ] || fail "not an installed program: $file"
 done
-for file in share/orbilite/help/index.html share/orbilite/Data/Images/Legend.jpg \
+for file in share/orbilite/help/index.html share/orbilite/help/index.de.html \
+    share/orbilite/help/help.css \
+    share/orbilite/Data/Images/Legend.jpg \
     share/orbilite/Data/Images/Copper.jpg share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
     share/man/man1/orbilite.1 share/man/man1/orbilite-scene.1 \

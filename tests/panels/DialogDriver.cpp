@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
@@ -83,7 +84,7 @@ std::vector<TextBox> TextBoxes(const QWidget& window) {
             continue;
         const QPoint offset = button->mapTo(&window, QPoint(0, 0));
         QRect ink;
-        if (qobject_cast<const QRadioButton*>(button)) {
+        if (qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button)) {
             // The indicator and the text; the hint's height also holds the focus frame.
             const QSize text(button->sizeHint().width(), button->fontMetrics().height());
             ink = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, text,

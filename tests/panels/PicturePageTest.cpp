@@ -8,6 +8,8 @@
 #include "PictureLoader.h"
 #include "PropsPicturePage.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDialog>
@@ -522,6 +524,10 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenPicture, testing::ValuesIn(kBrokenInputs),
 namespace {
 
 // The pictures the build draws beside the program, through the sheet.
+QString NameForScreenReaders(QWidget& widget) {
+    return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
+}
+
 struct SheetPicture {
     const char* name;
     void (CLatticeView::*load)();
@@ -567,9 +573,13 @@ TEST_P(SheetPictures, ShowTheirFileAndCaption) {
                 EXPECT_EQ(page->m_image, expected);
                 EXPECT_TRUE(page->m_stcPicture->HasPicture());
                 EXPECT_EQ(Grab(*page->m_stcPicture).pixel(0, 0), qRgb(0, 0, 0));
+                EXPECT_EQ(NameForScreenReaders(*page->m_stcPicture), QString::fromUtf8(row.caption))
+                    << "a screen reader hears what the picture shows";
             } else {
                 EXPECT_TRUE(page->m_image.isNull());
                 EXPECT_EQ(page->m_stcPicture->text(), QStringLiteral("No image available"));
+                EXPECT_EQ(NameForScreenReaders(*page->m_stcPicture),
+                          QStringLiteral("No image available"));
             }
             EXPECT_EQ(TextLayoutProblems(*page), QStringList());
             sheet.accept();

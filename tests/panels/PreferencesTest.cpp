@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -57,32 +58,61 @@ QRadioButton* Scheme(const QDialog& dialog, int index) {
 }
 
 int CheckedScheme(const QDialog& dialog) {
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kColorSchemeCount; ++i)
         if (Scheme(dialog, i) && Scheme(dialog, i)->isChecked())
+            return i;
+    return -1;
+}
+
+QRadioButton* Background(const QDialog& dialog, int index) {
+    return dialog.findChild<QRadioButton*>(QStringLiteral("m_radBackground%1").arg(index));
+}
+
+// A click on the radio's round mark, as a user makes it; its box runs on past the
+// text, and a click there does nothing.
+void Choose(QRadioButton* radio) {
+    ASSERT_NE(radio, nullptr);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
+}
+
+int CheckedBackground(const QDialog& dialog) {
+    for (int i = 0; i < 2; ++i)
+        if (Background(dialog, i) && Background(dialog, i)->isChecked())
             return i;
     return -1;
 }
 
 } // namespace
 
-TEST(PreferencesDialog, ShowsTheSixSchemesAndTheQualityScale) {
+TEST(PreferencesDialog, ShowsTheSchemesTheBackgroundsAndTheQualityScale) {
     CPreferencesDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Preferences"));
     const char* const schemes[] = {
         "&Orange and green (billiard balls)", "&Turquoise and ruby (gemstones)",
         "&Brass and chrome (metals)",         "&Copper and gold (metals)",
         "Cyan and red (&plastic balls)",      "Cyan and red (&rubber balls)",
+        "Color-blind &safe (Okabe and Ito)",
     };
-    for (int i = 0; i < 6; ++i) {
+    static_assert(std::size(schemes) == kColorSchemeCount);
+    for (int i = 0; i < kColorSchemeCount; ++i) {
         ASSERT_NE(Scheme(dialog, i), nullptr) << i;
         EXPECT_EQ(Scheme(dialog, i)->text(), QString::fromLatin1(schemes[i]));
-        EXPECT_TRUE(Scheme(dialog, i)->autoExclusive() || Scheme(dialog, i)->group()) << i;
+        EXPECT_TRUE(Scheme(dialog, i)->group()) << i;
+    }
+    EXPECT_EQ(Scheme(dialog, kColorSchemeCount), nullptr);
+    // Their own choice, apart from the schemes'.
+    const char* const backgrounds[] = {"&White", "Blac&k"};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(Background(dialog, i), nullptr) << i;
+        EXPECT_EQ(Background(dialog, i)->text(), QString::fromLatin1(backgrounds[i]));
+        ASSERT_TRUE(Background(dialog, i)->group()) << i;
+        EXPECT_NE(Background(dialog, i)->group(), Scheme(dialog, 0)->group()) << i;
     }
     QStringList labels;
     for (const QLabel* label : dialog.findChildren<QLabel*>())
         labels << label->text();
-    for (const char* text :
-         {"Color schemes:", "Rendering &quality:", "Worst", "Fastest", "Best", "Slowest"})
+    for (const char* text : {"Color schemes:", "Presentation background:", "Rendering &quality:",
+                             "Worst", "Fastest", "Best", "Slowest"})
         EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         const bool right =
@@ -92,6 +122,17 @@ TEST(PreferencesDialog, ShowsTheSixSchemesAndTheQualityScale) {
             EXPECT_EQ(label->buddy(), dialog.m_slider);
         }
     }
+    // Each key letter leads to one control only.
+    QStringList keys;
+    for (const QRadioButton* radio : dialog.findChildren<QRadioButton*>())
+        keys << radio->text();
+    keys << labels;
+    QString letters;
+    for (const QString& text : keys)
+        if (const int amp = text.indexOf(QLatin1Char('&')); amp >= 0 && amp + 1 < text.size())
+            letters += text.at(amp + 1).toLower();
+    for (const QChar letter : letters)
+        EXPECT_EQ(letters.count(letter), 1) << "&" << QString(letter).toStdString();
     ASSERT_NE(Find<QPushButton>(dialog, "IDOK"), nullptr);
     EXPECT_TRUE(Find<QPushButton>(dialog, "IDOK")->isDefault());
     ASSERT_NE(Find<QPushButton>(dialog, "IDCANCEL"), nullptr);
@@ -99,22 +140,26 @@ TEST(PreferencesDialog, ShowsTheSixSchemesAndTheQualityScale) {
     EXPECT_EQ(TextLayoutProblems(dialog), QStringList());
 }
 
-// What the dialog shows on opening is the view's scheme and quality, whatever they are.
+// What the dialog shows on opening is the view's scheme, presentation background
+// and quality, whatever they are.
 TEST(PreferencesDialog, OpensOnTheViewsSchemeAndQuality) {
     struct Row {
-        int scheme, quality;
+        int scheme, quality, background;
     };
-    for (const Row row : {Row{0, 5}, Row{3, 8}, Row{5, 1}, Row{2, 10}}) {
-        SCOPED_TRACE(testing::Message() << "scheme " << row.scheme << ", quality " << row.quality);
+    for (const Row row : {Row{0, 5, 0}, Row{3, 8, 1}, Row{5, 1, 0}, Row{6, 10, 1}}) {
+        SCOPED_TRACE(testing::Message() << "scheme " << row.scheme << ", quality " << row.quality
+                                        << ", background " << row.background);
         CLatticeView view;
         const bool asStarted = row.scheme == 0 && row.quality == 5; // the view's own defaults
         if (!asStarted) {
             view.m_colorScheme = row.scheme;
             view.m_quality = row.quality;
+            view.m_presentationBackground = row.background;
         }
         DriveModal([&] { view.EditPreferences(); },
                    [&](QDialog& dialog) {
                        EXPECT_EQ(CheckedScheme(dialog), row.scheme);
+                       EXPECT_EQ(CheckedBackground(dialog), row.background);
                        QSlider* slider = Find<QSlider>(dialog, "m_slider");
                        ASSERT_NE(slider, nullptr);
                        EXPECT_EQ(slider->value(), row.quality);
@@ -159,8 +204,47 @@ TEST(PreferencesDialog, OkAppliesSchemeAndQuality) {
     }
 }
 
-// Cancel, Esc and the close box after changing both settings leave the view as it
-// was, here a view that already runs on a scheme and quality of its own.
+// The colour-blind-safe scheme recolours the planes as well, and the first
+// scheme after it gives back the start materials exactly, every one of them.
+// The background radios set presentation mode's background, and each OK tells
+// the scheme hook once.
+TEST(PreferencesDialog, SeventhSchemeRecoloursThePlanesAndTheFirstRestoresThem) {
+    CLatticeView view;
+    int told = 0;
+    view.SetSchemeHook([&] { ++told; });
+    struct Step {
+        int scheme, background;
+    };
+    for (const Step step : {Step{kColourBlindSafeScheme, 1}, Step{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "scheme " << step.scheme);
+        DriveModal([&] { view.EditPreferences(); },
+                   [&](QDialog& dialog) {
+                       Choose(Scheme(dialog, step.scheme));
+                       Choose(Background(dialog, step.background));
+                       ASSERT_EQ(CheckedScheme(dialog), step.scheme);
+                       QTest::mouseClick(Find<QPushButton>(dialog, "IDOK"), Qt::LeftButton);
+                   });
+        EXPECT_EQ(view.m_colorScheme, step.scheme);
+        EXPECT_EQ(view.m_presentationBackground, step.background);
+        EXPECT_EQ(told, step.scheme == 0 ? 2 : 1);
+        if (step.scheme == 0) {
+            EXPECT_TRUE(SameMaterials(view.m_materials, kStartMaterials));
+            continue;
+        }
+        // Planes 1 to 4 change colour (the shared-plane white stays white) and
+        // every material keeps its alpha.
+        for (int i = kPlane1Material; i <= kPlane4Material; ++i)
+            EXPECT_NE(std::memcmp(view.m_materials[i].diffuse, kStartMaterials[i].diffuse,
+                                  sizeof(float[3])),
+                      0)
+                << "material " << i;
+        for (int i = 0; i < kMaterialCount; ++i)
+            EXPECT_EQ(view.m_materials[i].diffuse[3], kStartMaterials[i].diffuse[3]) << i;
+    }
+}
+
+// Cancel, Esc and the close box after changing every setting leave the view as it
+// was, here a view that already runs on a scheme, background and quality of its own.
 TEST(PreferencesDialog, LeavingWithoutOkChangesNothing) {
     const std::array<std::pair<const char*, std::function<void(QDialog&)>>, 3> ways = {{
         {"Cancel",
@@ -174,21 +258,26 @@ TEST(PreferencesDialog, LeavingWithoutOkChangesNothing) {
         DriveModal([&] { view.EditPreferences(); },
                    [](QDialog& dialog) {
                        QTest::mouseClick(Scheme(dialog, 2), Qt::LeftButton);
+                       Choose(Background(dialog, 1));
                        Find<QSlider>(dialog, "m_slider")->setValue(3);
                        QTest::mouseClick(Find<QPushButton>(dialog, "IDOK"), Qt::LeftButton);
                    });
         ASSERT_EQ(view.m_colorScheme, 2);
+        ASSERT_EQ(view.m_presentationBackground, 1);
         Material before[kMaterialCount];
         std::memcpy(before, view.m_materials, sizeof before);
 
         DriveModal([&] { view.EditPreferences(); },
                    [&](QDialog& dialog) {
-                       QTest::mouseClick(Scheme(dialog, 4), Qt::LeftButton);
+                       Choose(Scheme(dialog, kColourBlindSafeScheme));
+                       Choose(Background(dialog, 0));
                        QTest::keyClick(Find<QSlider>(dialog, "m_slider"), Qt::Key_End);
-                       ASSERT_EQ(CheckedScheme(dialog), 4);
+                       ASSERT_EQ(CheckedScheme(dialog), kColourBlindSafeScheme);
+                       ASSERT_EQ(CheckedBackground(dialog), 0);
                        leave(dialog);
                    });
         EXPECT_EQ(view.m_colorScheme, 2);
+        EXPECT_EQ(view.m_presentationBackground, 1);
         EXPECT_EQ(view.m_quality, 3);
         EXPECT_TRUE(SameMaterials(view.m_materials, before));
     }

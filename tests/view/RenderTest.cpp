@@ -5,11 +5,13 @@
 #include "ViewFixture.h"
 
 #include <QMatrix4x4>
+#include <QVector3D>
 #include <QVector4D>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -270,8 +272,108 @@ TEST_P(RenderSchemeTest, SchemeRecoloursLatticeAtomsOnlyAndPlaneColoursHold) {
     EXPECT_LE(CountShade(two, kGreen), CountShade(plain, kGreen) + 10);
 }
 
+// The schemes before the colour-blind-safe one keep the start colours of the planes.
 INSTANTIATE_TEST_SUITE_P(RenderColourSchemes, RenderSchemeTest,
-                         testing::Range(0, kColorSchemeCount));
+                         testing::Range(0, kColourBlindSafeScheme));
+
+namespace {
+
+// Which of the colours a lit pixel shows: the nearest once each is scaled to
+// its brightest channel, so that shading does not count; -1 for a dark pixel.
+int NearestHue(QColor p, const std::vector<QColor>& colours) {
+    auto scaled = [](QColor c) {
+        const double top = std::max({c.red(), c.green(), c.blue(), 1});
+        return QVector3D(float(c.red() / top), float(c.green() / top), float(c.blue() / top));
+    };
+    if (std::max({p.red(), p.green(), p.blue()}) < 40)
+        return -1;
+    int nearest = -1;
+    float best = 1e9f;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const float d = (scaled(p) - scaled(colours[i])).length();
+        if (d < best) {
+            best = d;
+            nearest = int(i);
+        }
+    }
+    return nearest;
+}
+
+// Of the lit pixels that differ between two frames, how many show each colour.
+std::vector<int> ChangedByHue(const QImage& before, const QImage& after,
+                              const std::vector<QColor>& colours) {
+    std::vector<int> counts(colours.size(), 0);
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            const QColor p = after.pixelColor(x, y);
+            if (pixels::ChannelDistance(p, before.pixelColor(x, y)) > 8)
+                if (const int i = NearestHue(p, colours); i >= 0)
+                    ++counts[size_t(i)];
+        }
+    return counts;
+}
+
+} // namespace
+
+// The colour-blind-safe scheme draws the atoms and rods in Okabe and Ito's
+// colours: the lattice atoms orange, the rods along a, b and c in the colours of
+// planes 1 to 3, each plane alone at layer 2 in its own colour and the atom two
+// planes share in white. Choosing the first scheme again draws the start frame,
+// pixel for pixel.
+TEST_F(RenderTest, ColourBlindSafeSchemeRecoloursPlanesAndRodsAndUndoesCleanly) {
+    enum { kLattice, kPlane1, kPlane2, kPlane3, kPlane4, kShared };
+    const std::vector<QColor> palette = {QColor(0xE6, 0x9F, 0x00), QColor(0xD5, 0x5E, 0x00),
+                                         QColor(0x00, 0x9E, 0x73), QColor(0x00, 0x72, 0xB2),
+                                         QColor(0xF0, 0xE4, 0x42), QColor(0xFF, 0xFF, 0xFF)};
+    Start(kCcpNoSites, 1);
+    const QImage start = Frame();
+    ApplyColorScheme(m_view->m_materials, kColourBlindSafeScheme);
+    const QImage withRods = Frame();
+    m_view->m_showRods = 0;
+    const QImage plain = Frame();
+
+    const std::vector<int> atoms = ChangedByHue(start, plain, palette);
+    EXPECT_GT(atoms[kLattice], 1500);
+    EXPECT_GT(atoms[kLattice], 9 * (atoms[kPlane1] + atoms[kPlane4]))
+        << "orange, not its neighbours";
+    const std::vector<int> rods = ChangedByHue(plain, withRods, palette);
+    for (const int axis : {kPlane1, kPlane2, kPlane3})
+        EXPECT_GT(rods[size_t(axis)], 30) << "rods in the colour of plane " << axis;
+
+    for (int family = 0; family < 4; ++family) {
+        SCOPED_TRACE(testing::Message() << "plane " << family + 1);
+        for (int k = 0; k < 4; ++k) {
+            m_view->m_planeShown[k] = k == family;
+            m_view->m_planeLayer[k] = 2;
+        }
+        MarkPlanes();
+        const std::vector<int> plane = ChangedByHue(plain, Frame(), palette);
+        const int own = plane[size_t(kPlane1 + family)];
+        EXPECT_GT(own, 1500);
+        int all = 0;
+        for (const int n : plane)
+            all += n;
+        EXPECT_GT(own, all * 8 / 10);
+    }
+    // Plane 1 at layer 2 and plane 2 at layer 1 share the corner (0, 0, c).
+    for (int k = 0; k < 4; ++k)
+        m_view->m_planeShown[k] = k == 0;
+    MarkPlanes();
+    const QImage one = Frame();
+    m_view->m_planeShown[1] = 1;
+    m_view->m_planeLayer[1] = 1;
+    MarkPlanes();
+    const std::vector<int> shared = ChangedByHue(one, Frame(), palette);
+    EXPECT_GT(shared[kShared], 500);
+    EXPECT_EQ(shared[kPlane2], 0);
+
+    for (int& shown : m_view->m_planeShown)
+        shown = 0;
+    MarkPlanes();
+    m_view->m_showRods = 1;
+    ApplyColorScheme(m_view->m_materials, 0);
+    EXPECT_TRUE(Frame() == start) << "scheme 0 after the colour-blind-safe one";
+}
 
 // --- The highlight ------------------------------------------------------------------
 

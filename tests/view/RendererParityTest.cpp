@@ -96,6 +96,24 @@ const ParityScene kScenes[] = {
          ApplyColorScheme(v.m_materials, 5);
          Load(v, kSodiumChloride);
      }},
+    // The translucent plane over the block, its lattice and site atoms in its colour.
+    {"MillerPlaneBlock",
+     [](CLatticeView& v) {
+         v.m_multipleCells = 1;
+         Load(v, kSodiumChloride);
+         v.SetMillerIndices({1, 1, 1});
+         v.NextMillerLayer();
+         v.NextMillerLayer();
+         v.ShowMillerPlane(true);
+     }},
+    // Over a close-packed plane, whose atoms on the Miller layer take the Miller colour.
+    {"MillerPlaneOverClosePackedPlane",
+     [](CLatticeView& v) {
+         ClosePacked(v, kClosePackedHexagonal, {1, 0, 0, 0}, {2, 1, 1, 1});
+         v.SetMillerIndices({1, 0, 1});
+         v.NextMillerLayer();
+         v.ShowMillerPlane(true);
+     }},
 };
 
 class RendererParityTest : public testing::TestWithParam<ParityScene> {};
