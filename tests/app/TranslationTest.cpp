@@ -79,14 +79,7 @@ QStringList WindowMnemonicClashes(const CMainFrame& frame) {
         texts << title->text();
     for (const QAbstractButton* control : frame.ControlPanel()->findChildren<QAbstractButton*>())
         texts << control->text();
-    QStringList clashes;
-    std::map<QChar, QString> taken;
-    for (const QString& text : texts) {
-        const QChar letter = Mnemonic(text);
-        if (!letter.isNull() && !taken.emplace(letter, text).second)
-            clashes << taken[letter] + QStringLiteral(" / ") + text;
-    }
-    return clashes;
+    return ::MnemonicClashes(texts);
 }
 
 QStringList MenuBarMnemonicClashes(const CMainFrame& frame) {

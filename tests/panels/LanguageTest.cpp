@@ -23,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 namespace {
@@ -69,14 +68,7 @@ QStringList MnemonicClashes(const QWidget& window) {
     for (const QLabel* label : window.findChildren<QLabel*>())
         if (label->buddy())
             texts << label->text();
-    QStringList clashes;
-    std::map<QChar, QString> taken;
-    for (const QString& text : texts) {
-        const QChar letter = Mnemonic(text);
-        if (!letter.isNull() && !taken.emplace(letter, text).second)
-            clashes << taken[letter] + QStringLiteral(" / ") + text;
-    }
-    return clashes;
+    return ::MnemonicClashes(texts);
 }
 
 } // namespace

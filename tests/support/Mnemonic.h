@@ -2,6 +2,9 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
+
+#include <map>
 
 // The mnemonic of a menu item's or a control's text: the letter after a single
 // '&', in small letters (Alt takes either case); none where there is none.
@@ -14,4 +17,17 @@ inline QChar Mnemonic(const QString& text) {
         ++i; // "&&" is an ampersand
     }
     return {};
+}
+
+// The texts that take a mnemonic already taken by an earlier one:
+// "<earlier> / <later>" for each.
+inline QStringList MnemonicClashes(const QStringList& texts) {
+    QStringList clashes;
+    std::map<QChar, QString> taken;
+    for (const QString& text : texts) {
+        const QChar letter = Mnemonic(text);
+        if (!letter.isNull() && !taken.emplace(letter, text).second)
+            clashes << taken[letter] + QStringLiteral(" / ") + text;
+    }
+    return clashes;
 }
