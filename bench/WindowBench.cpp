@@ -4,12 +4,15 @@
 //
 // One configuration a run, so that the peak memory is that configuration's:
 //   orbilite_window_bench --width 800 --height 600 --quality 5 [--empty]
-//                         [--overlays none|legend,axes,labels]
+//                         [--overlays none|legend,axes,labels] [--miller]
+//                         [--presentation-look]
 // First the spin draws as fast as it can (unpaced: the frame's cost), then as
 // the program spins for its users (at most one frame per refresh). --empty
 // clears the scene lists after loading, so that the same window draws only its
 // clear: the floor. --overlays sets what is drawn over the picture (without
-// it, the program's own choice: the legend alone). It prints one line of
+// it, the program's own choice: the legend alone). --miller shows the (1 1 1)
+// Miller plane's first layer; --presentation-look draws as presentation mode
+// does (white, lines twice as thick) in the same window. It prints one line of
 // name=value figures; scripts/bench-window runs it and makes the table.
 #include "ControlView.h"
 #include "LatticeView.h"
@@ -154,8 +157,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption emptyOption("empty", "The same window with nothing to draw.");
     const QCommandLineOption overlaysOption(
         "overlays", "What is drawn over the picture: none, or legend, axes, labels.", "list");
+    const QCommandLineOption millerOption("miller", "Show the (1 1 1) plane, layer 1.");
+    const QCommandLineOption presentationOption("presentation-look",
+                                                "Draw as presentation mode does.");
     parser.addOptions({widthOption, heightOption, qualityOption, secondsOption, warmUpOption,
-                       emptyOption, overlaysOption});
+                       emptyOption, overlaysOption, millerOption, presentationOption});
     parser.process(app);
     const int width = parser.value(widthOption).toInt();
     const int height = parser.value(heightOption).toInt();
@@ -187,6 +193,12 @@ int main(int argc, char** argv) {
         view.m_showCellAxes = overlays.contains(QStringLiteral("axes"));
         view.m_showAtomLabels = overlays.contains(QStringLiteral("labels"));
     }
+    if (parser.isSet(millerOption)) {
+        view.SetMillerIndices({1, 1, 1});
+        view.ShowMillerPlane(true);
+        view.NextMillerLayer();
+    }
+    view.m_presentation = parser.isSet(presentationOption) ? 1 : 0;
     view.m_quality = quality;
     if (!FitViewTo(frame, view, width, height)) {
         std::fprintf(stderr, "the view is %d x %d, not %d x %d\n", view.width(), view.height(),
@@ -217,12 +229,14 @@ int main(int argc, char** argv) {
         if (on)
             shown << QLatin1String(name);
     const QByteArray overlays = shown.isEmpty() ? "none" : shown.join(QLatin1Char(',')).toLatin1();
-    std::printf("window scene=%s width=%d height=%d quality=%d overlays=%s frame_ms=%.3f "
+    std::printf("window scene=%s width=%d height=%d quality=%d overlays=%s miller=%d "
+                "presentation=%d frame_ms=%.3f "
                 "frames=%lld paced_fps=%.1f paced_cores=%.2f unpaced_cores=%.2f peak_kib=%ld "
                 "scene_pixels=%ld drawables=%zu refresh_hz=%.1f\n",
                 empty ? "empty" : "largest", width, height, quality, overlays.constData(),
-                unpaced.frameMs, unpaced.frames, paced.perSecond, paced.cores, unpaced.cores,
-                PeakResidentKiB(), scenePixels, unpaced.drawables, frame.screen()->refreshRate());
+                view.m_millerShown, view.m_presentation, unpaced.frameMs, unpaced.frames,
+                paced.perSecond, paced.cores, unpaced.cores, PeakResidentKiB(), scenePixels,
+                unpaced.drawables, frame.screen()->refreshRate());
     frame.hide(); // not closed: closing saves the placement
     return 0;
 }
