@@ -10,7 +10,6 @@
 #include "Overlays.h"
 #include "PresentationLook.h"
 #include "RendererChoice.h"
-#include "SceneBounds.h"
 #include "ViewAccessibility.h"
 
 #include <QFocusEvent>
@@ -92,7 +91,6 @@ void CLatticeView::ReleaseGl() {
         return;
     m_surface->makeCurrent();
     m_renderer.reset();
-    m_multisample.Release();
     m_surface->doneCurrent();
 }
 
@@ -285,7 +283,6 @@ void CLatticeView::OnCreate() {
 // The fast renderer where its shaders work, else the classic one, silently.
 void CLatticeView::CreateRenderer() {
     m_renderer.reset();
-    m_multisample.Release();
     if (RequestedRenderer() == RendererKind::Fast) {
         auto fast = std::make_unique<CImpostorRenderer>();
         if (fast->Initialise())
@@ -337,11 +334,9 @@ void CLatticeView::PaintOverlaysOn(QPaintDevice& device) {
 void CLatticeView::OnDraw() {
     if (!m_hasContext || !m_renderer)
         return;
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     const auto start = std::chrono::steady_clock::now();
     glPushMatrix();
-    RenderScene(unsigned(framebuffer));
+    RenderScene();
     glPopMatrix();
     m_lastDrawSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -368,11 +363,10 @@ FrameInput CLatticeView::CurrentFrame() const {
     return frame;
 }
 
-void CLatticeView::RenderScene(unsigned int framebuffer) {
-    const int samples = m_renderer->SamplesForQuality(m_quality);
-    const QSize pixels = m_surface->size() * m_surface->devicePixelRatio();
-    const bool multisampled = samples > 0 && m_multisample.Begin(pixels, samples);
-    m_camera.samples = multisampled ? m_multisample.Samples() : 0;
+// The window's frames are never multisampled: the fast renderer smooths its
+// outlines itself, and only pictures pay for samples (PictureRender.cpp).
+void CLatticeView::RenderScene() {
+    m_camera.samples = 0;
     // The state the scene starts from, whatever a painter of the overlays left.
     const std::array<float, 3> background = ViewBackground(*this);
     glClearColor(background[0], background[1], background[2], 1.0f);
@@ -391,9 +385,6 @@ void CLatticeView::RenderScene(unsigned int framebuffer) {
     glGetIntegerv(GL_VIEWPORT, m_camera.viewport);
     const FrameInput frame = CurrentFrame();
     m_renderer->DrawScene(frame);
-    // Resolving is slow on a software renderer: only the part the scene covers.
-    if (multisampled)
-        m_multisample.End(framebuffer, SceneWindowRect(frame));
     // Qt swaps the buffers after the paint; waiting here for the frame to be drawn
     // is what the swap would wait for, so the time measured is the frame's own.
     glFinish();
@@ -413,8 +404,7 @@ QImage CLatticeView::grabFramebuffer() {
         QOpenGLPaintDevice device(target.size());
         PaintOverlaysOn(device);
         image = target.toImage();
-        // The colours as the window shows them: it has no alpha, and a multisampled
-        // frame leaves alpha below one at the smoothed outlines.
+        // The colours as the window shows them: it has no alpha.
         image.reinterpretAsFormat(QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         target.release();

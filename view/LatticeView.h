@@ -4,7 +4,6 @@
 #include "FrameInput.h"
 #include "Lattice.h"
 #include "Material.h"
-#include "MultisampleTarget.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -309,7 +308,7 @@ private:
     void OnCreate();
     void CreateRenderer();
     void OnSize(int cx, int cy);
-    void RenderScene(unsigned int framebuffer);
+    void RenderScene();
     void PaintOverlaysOn(QPaintDevice& device);
     void ReleaseGl();
     void ApplyCamera(); // the model-view steps of the draw (LatticeViewCamera.cpp)
@@ -333,11 +332,10 @@ private:
     CLatticeSurface* m_surface; // owned by the container
     QWidget* m_container;       // a child of the view, filling it
     std::unique_ptr<CSceneRenderer> m_renderer;
-    CMultisampleTarget m_multisample; // the frame's buffer when the renderer multisamples
-    FrameCamera m_camera{};           // of the last frame
-    QElapsedTimer m_spinClock;        // since the last spin step; not running when still
-    QElapsedTimer m_frameClock;       // since the last spin frame was asked for
-    QTimer m_paceTimer;               // holds the next spin frame back to the refresh
+    FrameCamera m_camera{};     // of the last frame
+    QElapsedTimer m_spinClock;  // since the last spin step; not running when still
+    QElapsedTimer m_frameClock; // since the last spin frame was asked for
+    QTimer m_paceTimer;         // holds the next spin frame back to the refresh
     bool m_hasContext = false;
     bool m_pacedToRefresh = true;
     bool m_focusMarked = false; // the focus came from the keyboard

@@ -10,9 +10,6 @@ class CSceneRenderer {
 public:
     virtual ~CSceneRenderer() = default;
     virtual void DrawScene(const FrameInput& frame) = 0;
-    // Samples per pixel the frame is drawn with at a quality (1 to 10); 0 draws
-    // straight into the view's framebuffer.
-    virtual int SamplesForQuality(int /*quality*/) const { return 0; }
 };
 
 // The values every renderer derives from a frame's options.

@@ -233,7 +233,7 @@ TEST_F(ContextTest, ProjectionFollowsThePaneAndIgnoresAnEmptySize) {
     ExpectMatrix(ProjectionOf(*m_view), PaneProjection(1.5));
 }
 
-// Resizes to nothing and back while the spin runs, plain and multisampled: the
+// Resizes to nothing and back while the spin runs, at the lowest and highest quality: the
 // frames go on, the projection never holds a NaN and ends at the new aspect.
 TEST_F(ContextTest, ResizesToNothingAndBackWhileSpinning) {
     m_view->setGeometry(0, 0, 300, 200);

@@ -3,10 +3,8 @@
 // framebuffer of its own, with no view.
 #include "ClassicRenderer.h"
 #include "ImpostorRenderer.h"
-#include "MultisampleTarget.h"
 #include "OpenGLSupport.h"
 #include "RendererChoice.h"
-#include "SceneBounds.h"
 #include "ViewFixture.h"
 
 #include <QOffscreenSurface>
@@ -22,8 +20,8 @@
 
 namespace {
 
-// Draws the frame as the view does, multisampled where the renderer asks for
-// it, into an offscreen framebuffer of the viewport's size.
+// Draws the frame as the view does into an offscreen framebuffer of the
+// viewport's size.
 QImage DrawWithoutView(CSceneRenderer& renderer, FrameInput frame) {
     const QSize size(frame.camera.viewport[2], frame.camera.viewport[3]);
     QOpenGLFramebufferObject target(size, QOpenGLFramebufferObject::CombinedDepthStencil);
@@ -31,19 +29,12 @@ QImage DrawWithoutView(CSceneRenderer& renderer, FrameInput frame) {
     glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
     glClearDepth(1.0);
     glEnable(GL_DEPTH_TEST);
-    CMultisampleTarget multisample;
-    const int samples = renderer.SamplesForQuality(frame.quality);
-    const bool multisampled = samples > 0 && multisample.Begin(size, samples);
-    frame.camera.samples = multisampled ? multisample.Samples() : 0;
+    frame.camera.samples = 0;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     renderer.DrawScene(frame);
-    if (multisampled)
-        multisample.End(target.handle(), SceneWindowRect(frame));
     glFinish();
     QImage image = target.toImage();
-    multisample.Release();
-    // The colours as the framebuffer holds them: a multisampled frame leaves
-    // alpha below one at the smoothed outlines, which the view's picture ignores.
+    // The colours as the window shows them: it has no alpha.
     image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }
