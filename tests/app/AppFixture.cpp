@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 
+#include "ModalDialogs.h"
+
 #include "OrbiliteApp.h"
 #include "PixelCount.h"
 #include "WindowSettings.h"
@@ -12,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -44,22 +45,8 @@ void RemoveSettings() {
 
 QString TitleOfModalOpenedBy(const std::function<void()>& open, int timeoutMs) {
     QString title;
-    QElapsedTimer timer;
-    timer.start();
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            title = dialog->windowTitle();
-            dialog->reject();
-            poll.stop();
-        } else if (timer.elapsed() > timeoutMs) {
-            poll.stop();
-        }
-    });
-    poll.start();
-    open(); // returns when the dialog is closed, or at once if none opened
-    WaitFor([&] { return !poll.isActive(); }, timeoutMs);
+    ActOnModalOpenedBy(
+        open, [&](QDialog& dialog) { title = dialog.windowTitle(); }, timeoutMs);
     return title;
 }
 
